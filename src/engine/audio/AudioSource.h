@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Object.h"
+
+namespace lirrow {
+
+/// A sound file, by a name such as "music/lake" or "sounds/thunder_1". Cheap to copy; a missing file is an error.
+class Clip {
+public:
+    Clip() = default;
+    Clip(std::string_view name);
+    Clip(const char* name) : Clip(std::string_view(name)) {}
+    Clip(const std::string& name) : Clip(std::string_view(name)) {}
+
+    explicit operator bool() const { return index_ >= 0; }
+    friend bool operator==(Clip, Clip) = default;
+
+    const std::string& name() const;
+    /// In seconds.
+    float length() const;
+
+private:
+    int index_ = -1;
+};
+
+/// Plays a clip. Its state follows real time, whether or not anything is heard. It stops when it stops being live.
+class AudioSource : public Component {
+public:
+    explicit AudioSource(Clip clip = {}, float volume = 1) : clip(clip), volume_(clamp01(volume)) {}
+
+    Clip clip;
+    bool loops = false;
+    bool playsOnEnable = false;
+    float pitch = 1;
+
+    float volume() const { return volume_; }
+    void setVolume(float volume) { volume_ = clamp01(volume); }
+
+    /// From the beginning, or from where `setTime` put it while it was stopped.
+    void play();
+    void stop();
+    bool isPlaying() const;
+    /// Plays a clip once, over whatever else this source plays.
+    void playOnce(Clip clip, float volumeScale = 1);
+
+    /// The position in the clip, in seconds.
+    float time() const;
+    void setTime(float seconds);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    float volume_;
+};
+
+/// The player's ears. Its settings outlive scenes.
+struct Listener {
+    static inline float volume = 1;
+    static inline bool paused = false;  ///< holds every source where it is
+};
+
+}  // namespace lirrow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Object.h"
+
+namespace lirrow {
+
+/// Back to front.
+enum class SortingLayer { Background, MidgroundDeep, Midground, Default, Character, Foreground };
+
+enum class Blend { Alpha, Additive };
+
+/// How a renderer's picture is coloured. Every renderer has its own.
+struct Material {
+    Picture picture;
+    Blend blend = Blend::Alpha;
+    Color color = white;
+    Color tintColor{0.5, 0.5, 0.5, 0.5};  ///< doubled when drawn, alpha too: this grey changes nothing
+    Vec2 textureOffset;                   ///< slides a repeating picture, in picture sizes
+    bool repeats = false;                 ///< the picture is a tile
+
+    /// A masked picture shows from its bottom up to `alphaPivot` of its height, with a soft edge of `alphaWidth`.
+    bool masked = false;
+    float alphaPivot = 1, alphaWidth = 0.1f;
+};
+
+/// Anything that cameras draw: by sorting layer, then order in the layer, then from far to near.
+/// `setEnabled` shows and hides it.
+class Renderer : public Component {
+public:
+    Material material;
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+};
+
+}  // namespace lirrow
