@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/pool/PoolManager.h"
+
+namespace lirrow {
+
+/// Lays slots along a sine curve up a box (its object's x and z scale), and stands pooled copies on those in view.
+class SinWaveLadderGenerator : public Behaviour {
+public:
+    struct PosHolder {
+        Vec3 position;
+        bool isActivated = false;  ///< a copy stands on it
+        Ref<Object> obj;
+    };
+
+    Template prefab;
+    float T = 100;      ///< the sine's period along z
+    float zDelta = 10;  ///< from slot to slot
+    float phi = 0;      ///< the sine's phase, in degrees
+    std::vector<PosHolder> posHolders;
+
+private:
+    virtual int poolSize() const { return 30; }
+    void onStart() override;
+    void onFrame() override;
+    void onDrawOutlines() override;
+    void Tend(PosHolder& slot) const;
+
+    static constexpr float cameraHeightOffSet = 50, screenMargin = 1.2f;
+    float lowestZ = 0, hightestZ = 0;
+};
+
+/// A line of chapter IV's lights. Star B steers by its slots.
+class SpeedingLightGenerator : public SinWaveLadderGenerator {
+    int poolSize() const override { return 16; }
+};
+
+}  // namespace lirrow

@@ -1,0 +1,49 @@
+#include "scenes/Catalogue.h"
+
+#include "core/flow/LoadLevelTransition.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/Journey.h"
+#include "scenes/kit/Kit.h"
+
+namespace lirrow {
+namespace {
+
+void buildTransition(Object& root) { addCamera(root).add<LoadLevelTransition>(); }
+
+void defineJourney() {
+    Scenes::define("splash", buildSplash);
+    Scenes::define("title", buildTitle);
+    Scenes::define("main", buildMain);
+    Scenes::define("speeding", buildSpeeding);
+    Scenes::define("snow", buildSnow);
+    Scenes::define("meteor", buildMeteors);
+    Scenes::define("ending", buildEnding);
+    Scenes::define("credits", buildCredits);
+    Scenes::define("transition", buildTransition);
+}
+
+void defineSideScenes() {
+    // Other ways into the game
+
+    // Pieces of the light chapters
+
+    // Pieces of the late chapters
+
+    // Earlier controllers and prototypes
+
+    // Scenery and developer tests
+}
+
+}  // namespace
+
+void defineScenes() {
+    defineJourney();
+    defineSideScenes();
+}
+
+bool opensAlone(int sceneIndex) {
+    const bool streamed = sceneIndex >= LevelIndex::SPEEDING && sceneIndex <= LevelIndex::ENDING;
+    return !streamed && sceneIndex != LevelIndex::TRANSITION;
+}
+
+}  // namespace lirrow

@@ -1,0 +1,7 @@
+#include "scenes/Journey.h"
+
+namespace lirrow {
+
+void buildCredits(Object& /*root*/) {}
+
+}  // namespace lirrow

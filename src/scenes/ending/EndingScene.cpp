@@ -1,0 +1,7 @@
+#include "scenes/Journey.h"
+
+namespace lirrow {
+
+void buildEnding(Object& /*root*/) {}
+
+}  // namespace lirrow

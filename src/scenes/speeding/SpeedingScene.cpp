@@ -1,0 +1,7 @@
+#include "scenes/Journey.h"
+
+namespace lirrow {
+
+void buildSpeeding(Object& /*root*/) {}
+
+}  // namespace lirrow

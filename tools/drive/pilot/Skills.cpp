@@ -1,0 +1,24 @@
+#include "drive/pilot/Skills.h"
+
+namespace lirrow {
+
+std::vector<std::unique_ptr<Skill>> allSkills() {
+    std::vector<std::unique_ptr<Skill>> skills;
+    // Before the game
+
+    // Chapters I and II
+
+    // Chapter III
+
+    // Chapter IV
+
+    // Chapter V
+
+    // Chapter VI and the ending
+
+    // Anywhere else
+
+    return skills;
+}
+
+}  // namespace lirrow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "drive/pilot/Hands.h"
+
+namespace lirrow {
+
+/// How the pilot gets through one stretch of the game. It may read the scenes, but acts only by its hands.
+class Skill {
+public:
+    virtual ~Skill() = default;
+
+    /// Plays one frame, or returns false if this is not its stretch.
+    virtual bool play(Hands& hands) = 0;
+};
+
+/// Made anew for every scene that is loaded in place. In each frame, the first that takes the turn plays.
+std::vector<std::unique_ptr<Skill>> allSkills();
+
+// Before the game
+
+// Chapters I and II
+
+// Chapter III
+
+// Chapter IV
+
+// Chapter V
+
+// Chapter VI and the ending
+
+// Anywhere else
+
+}  // namespace lirrow
