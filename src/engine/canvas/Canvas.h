@@ -24,6 +24,15 @@ public:
     /// For the engine.
     static void handleInput();
     static void drawAll();
+    /// The live ones, from back to front. Valid until the next call.
+    static std::span<Canvas* const> all();
+
+private:
+    void onEnable() override { live_.join(*this, seat_); }
+    void onDisable() override { live_.leave(seat_); }
+
+    static inline Roster<Canvas> live_;
+    Seat seat_;
 };
 
 /// Moves an object's origin, and all under it, from the middle of the window to another point of it.

@@ -14,14 +14,19 @@ public:
     Vec2 size{100, 100};
     bool interactable = true;
 
-    static Ref<Control> focused();
-    void focus();
+    static Ref<Control> focused() { return focused_; }
+    void focus() { focused_ = this; }
     /// Its middle, in pixels from the bottom left of the window.
     Vec2 screenPosition() const;
     /// Live and interactable, as are its groups.
     bool takesInput() const;
 
     virtual void press() = 0;
+
+    static inline bool focusShows = false;  ///< from a key's move to a pointer's press
+
+private:
+    static inline Ref<Control> focused_;
 };
 
 class Button : public Control {
@@ -47,6 +52,14 @@ public:
     TextStyle style;
 
     void press() override;
+
+    /// The one whose list shows, if any. It has all input until an option is chosen or the list is dismissed.
+    static Ref<DropDown> opened() { return opened_ && opened_->takesInput() ? opened_ : nullptr; }
+    static void close() { opened_ = nullptr; }
+    int highlighted = 0;  ///< the option of the open list that Return would choose
+
+private:
+    static inline Ref<DropDown> opened_;
 };
 
 }  // namespace lirrow

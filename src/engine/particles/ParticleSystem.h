@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/math/Curve.h"
@@ -54,11 +55,11 @@ public:
     float lifetimeSpread = 0;  ///< a particle lives up to this share less than `startLifetime`
     float startSpeed = 0;
     float speedSpread = 0;  ///< likewise
-    Range startSize = 1;    ///< scaled by the object
+    Range startSize = 1;    ///< scaled by the smallest of the object's scales
     Range startAngle = 0, spin = 0;
     Color startColor = white;
     float alphaSpread = 0;  ///< likewise
-    Vec3 startVelocity;     ///< added to the shape's
+    Vec3 startVelocity;     ///< added to the shape's; like `acceleration`, in the space that the particles are in
 
     // Over life, from 0 to 1; an empty curve changes nothing
     Curve sizeOverLife;
@@ -72,17 +73,42 @@ public:
     /// From the beginning; live particles stay.
     void play();
     /// No more births; live particles stay.
-    void stop();
-    void clear();
+    void stop() { playing_ = false; }
+    void clear() { particles_.clear(); }
     void emit(int count);
-    bool isPlaying() const;
+    bool isPlaying() const { return playing_; }
 
-    int particleCount() const;
-    std::span<Particle> particles();
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    std::span<Particle> particles() { return particles_; }
 
     /// For the engine.
     static void advanceAll();
     static int totalCount();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
+
+    void advance(float seconds);
+    void warmUp();
+    void moveParticles(float seconds);
+    void runEmitter(float seconds, Vec3 way);
+    int takeBursts(float seconds);
+    /// One that left `offset` from where the emitter is now, `age` seconds ago.
+    void bear(Vec3 offset, float age);
+    Particle leaveShape() const;
+    float sizeScale() const;
+    float sizeOf(const Particle& particle) const;
+
+    static inline Roster<ParticleSystem> systems_;
+    Seat systemSeat_;
+    std::vector<Particle> particles_;
+    bool playing_ = false, warmsUp_ = false;
+    float clock_ = 0;  ///< within the present loop
+    float owed_ = 0;   ///< the share of the next particle that is already due
+    std::optional<Vec3> lastPosition_;
 };
 
 }  // namespace lirrow

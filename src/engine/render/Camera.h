@@ -19,6 +19,7 @@ public:
     Color background = black;
     Layers cullingMask = allLayers;
     bool sortsAlongViewAxis = true;  ///< or else by the distance from the camera
+    Picture target;                  ///< a render target to draw into, instead of the screen
 
     /// Pixels from the bottom left in x and y, and the distance along the view axis in z.
     Vec3 worldToScreen(Vec3 point) const;
@@ -29,6 +30,15 @@ public:
 
     /// Draws what it sees now into a new RGB image of the screen's size.
     Pixels capture();
+
+private:
+    friend class Rendering;
+
+    void onEnable() override { live_.join(*this, seat_); }
+    void onDisable() override { live_.leave(seat_); }
+
+    static inline Roster<Camera> live_;
+    Seat seat_;
 };
 
 /// On a camera: blends the last frame into each new one.

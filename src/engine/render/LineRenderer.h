@@ -12,6 +12,12 @@ public:
     bool inWorldSpace = true;
     float startWidth = 1, endWidth = 1;
     Color startColor = white, endColor = white;
+
+private:
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
+    Vec3 sortingPoint() const override;
+    Vec3 inWorld(Vec3 point) const { return inWorldSpace ? point : object().toWorld(point); }
 };
 
 /// A band along the way that its object has come. Deactivating the object wipes it.
@@ -22,10 +28,26 @@ public:
     Curve width{{0, 1}, {1, 0}};                          ///< from the head, 0, to the tail, 1
     Gradient color{{0, white}, {1, white.withAlpha(0)}};  ///< likewise
 
-    void clear();
+    void clear() { marks_.clear(); }
 
     /// For the engine.
     static void advanceAll();
+
+private:
+    struct Mark {
+        Vec3 position;
+        float madeAt;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    void advance();
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
+
+    static inline Roster<TrailRenderer> trails_;
+    Seat trailSeat_;
+    std::vector<Mark> marks_;  ///< oldest first
 };
 
 }  // namespace lirrow

@@ -24,6 +24,10 @@ struct Mesh {
 class MeshRenderer : public Renderer {
 public:
     Mesh mesh;  ///< in its object's space; may change in any frame
+
+private:
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
 };
 
 }  // namespace lirrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/math/Vector.h"
 
 namespace lirrow {
+
+struct PictureSource;
 
 /// Pixels in memory, row by row from the top: RGB, or RGBA with straight alpha.
 struct Pixels {
@@ -32,15 +35,20 @@ public:
     Picture(const char* name) : Picture(std::string_view(name)) {}
     Picture(const std::string& name) : Picture(std::string_view(name)) {}
     explicit Picture(Pixels pixels);
+    /// One for a camera to draw into.
+    static Picture renderTarget(Vec2 size);
 
-    explicit operator bool() const { return index_ >= 0; }
-    friend bool operator==(Picture, Picture) = default;
+    explicit operator bool() const { return source_ != nullptr; }
+    friend bool operator==(const Picture&, const Picture&) = default;
 
     /// In pixels.
     Vec2 size() const;
 
+    /// For the engine.
+    const PictureSource& source() const { return *source_; }
+
 private:
-    int index_ = -1;
+    std::shared_ptr<PictureSource> source_;
 };
 
 }  // namespace lirrow

@@ -5,6 +5,10 @@
 
 namespace lirrow {
 
+class Painter;
+class View;
+struct Sphere;
+
 /// Back to front.
 enum class SortingLayer { Background, MidgroundDeep, Midground, Default, Character, Foreground };
 
@@ -22,15 +26,35 @@ struct Material {
     /// A masked picture shows from its bottom up to `alphaPivot` of its height, with a soft edge of `alphaWidth`.
     bool masked = false;
     float alphaPivot = 1, alphaWidth = 0.1f;
+
+    Picture cameraMask{};  ///< a camera's target: the material thins out wherever that camera sees light
 };
 
-/// Anything that cameras draw: by sorting layer, then order in the layer, then from far to near.
+/// Anything that cameras draw: by sorting layer, then order in the layer, then from far to near, then oldest first.
 /// `setEnabled` shows and hides it.
 class Renderer : public Component {
 public:
     Material material;
     SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
+
+protected:
+    void onEnable() override { live_.join(*this, seat_); }
+    void onDisable() override { live_.leave(seat_); }
+
+private:
+    friend class CameraPass;
+
+    /// In the world. Nothing of it shows outside.
+    virtual Sphere bounds() const = 0;
+    /// The point whose depth it is sorted by.
+    virtual Vec3 sortingPoint() const { return object().position(); }
+    virtual void draw(Painter& painter, const View& view) const = 0;
+
+    static inline Roster<Renderer> live_;
+    static inline long made_ = 0;
+    Seat seat_;
+    long serial_ = made_++;
 };
 
 }  // namespace lirrow

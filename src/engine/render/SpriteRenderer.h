@@ -15,7 +15,11 @@ public:
     Plane plane = Plane::XY;  ///< XZ faces the play camera without turning the object
 
     Picture picture() const { return material.picture; }
-    void setPicture(Picture picture) { material.picture = picture; }
+    void setPicture(Picture picture) { material.picture = std::move(picture); }
+
+private:
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
 };
 
 }  // namespace lirrow

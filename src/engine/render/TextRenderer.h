@@ -10,6 +10,10 @@ class TextRenderer : public Renderer {
 public:
     std::string text;
     TextStyle style{.size = 3};
+
+private:
+    Sphere bounds() const override;
+    void draw(Painter& painter, const View& view) const override;
 };
 
 }  // namespace lirrow

@@ -1,0 +1,132 @@
+#include "engine/render/pipeline/Atlas.h"
+
+#include "engine/render/pipeline/PictureSource.h"
+
+namespace lirrow {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr std::size_t budgetBytes = std::size_t{120} << 20;
+constexpr int mostDecodedAtOnce = 3;
+
+bool fitsIn(const Mipmap& mipmap, std::size_t side) {
+    const Bitmap& image = mipmap.image;
+    return image.pixels.size() <= side * side && std::max(image.width, image.height) <= pageSide;
+}
+
+/// Sparks and glows are everywhere; on pages of their own they break no batch.
+bool isSmall(const Mipmap& mipmap) { return fitsIn(mipmap, 264); }
+bool isWorthPacking(const Mipmap& mipmap) { return fitsIn(mipmap, 520); }
+
+}  // namespace
+
+std::span<const Region> Atlas::mipmaps(const Picture& picture, Wrap wrapping) {
+    Entry& entry = want(picture, wrapping);
+    if (entry.state == Entry::State::Absent) decode(entry, std::launch::deferred);
+    if (entry.state == Entry::State::Decoding) install(entry);
+    return entry.regions;
+}
+
+void Atlas::prepare(const Picture& picture, Wrap wrapping) {
+    if (!picture) return;
+    Entry& entry = want(picture, wrapping);
+    if (entry.state == Entry::State::Absent && decoding_ < mostDecodedAtOnce) decode(entry, std::launch::async);
+}
+
+void Atlas::endFrame() {
+    const auto decoded = std::ranges::find_if(entries_, [](const Entry& entry) {
+        return entry.state == Entry::State::Decoding &&
+               entry.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (decoded != entries_.end()) install(*decoded);
+    ++frame_;
+    while (bytesInUse() > budgetBytes && releaseOldest()) {
+    }
+}
+
+void Atlas::releaseUnused() {
+    while (releaseOldest()) {
+    }
+}
+
+Atlas::Entry& Atlas::want(const Picture& picture, Wrap wrapping) {
+    const PictureSource& source = picture.source();
+    const bool repeats = wrapping == Wrap::repeat && source.kind != PictureSource::Kind::Target;
+    const std::size_t index = 2 * source.id + (repeats ? 1 : 0);
+    if (index >= entries_.size()) entries_.resize(index + 1);
+    Entry& entry = entries_[index];
+    entry.lastWanted = frame_;
+    if (entry.state != Entry::State::Absent) return entry;
+    entry.picture = picture;
+    entry.wrapping = wrapping;
+    if (source.kind == PictureSource::Kind::Target) {
+        const Bitmap blank(roundToInt(source.size.x), roundToInt(source.size.y));
+        entry.sheets = {makeSheet(blank.width, blank.height, Wrap::clamp)};
+        entry.regions = {entry.sheets[0]->add({blank, 0, {}}).value_or(Region{})};
+        entry.state = Entry::State::Present;
+    }
+    return entry;
+}
+
+void Atlas::decode(Entry& entry, std::launch when) {
+    entry.decoded = std::async(when, [picture = entry.picture, wrapping = entry.wrapping] {
+        std::optional<Pixels> pixels = picture.source().load();
+        if (!pixels) return std::vector<Mipmap>{};
+        Bitmap bitmap(*pixels);
+        pixels.reset();
+        return makeMipmaps(std::move(bitmap), wrapping);
+    });
+    entry.state = Entry::State::Decoding;
+    ++decoding_;
+}
+
+void Atlas::install(Entry& entry) {
+    const std::vector<Mipmap> decoded = entry.decoded.get();
+    entry.state = Entry::State::Present;
+    --decoding_;
+    if (decoded.empty()) entry.picture.source().reportDamage();
+    for (const Mipmap& mipmap : decoded) {
+        if (entry.wrapping == Wrap::clamp && isWorthPacking(mipmap)) {
+            pack(entry, mipmap, isSmall(decoded[0]) ? smallPage_ : largePage_);
+        } else {
+            entry.sheets.push_back(makeSheet(mipmap.image.width, mipmap.image.height, entry.wrapping));
+            entry.regions.push_back(entry.sheets.back()->add(mipmap).value_or(Region{}));
+        }
+    }
+}
+
+void Atlas::pack(Entry& entry, const Mipmap& mipmap, std::weak_ptr<Sheet>& openPage) {
+    std::shared_ptr<Sheet> page = openPage.lock();
+    std::optional<Region> region = page ? page->add(mipmap) : std::nullopt;
+    if (!region) {
+        openPage = page = makeSheet(pageSide, pageSide, Wrap::clamp);
+        region = page->add(mipmap);
+    }
+    entry.sheets.push_back(page);
+    entry.regions.push_back(region.value_or(Region{}));
+}
+
+std::shared_ptr<Sheet> Atlas::makeSheet(int width, int height, Wrap wrapping) {
+    auto sheet = std::make_shared<Sheet>(device_, width, height, wrapping);
+    allSheets_.emplace_back(sheet);
+    return sheet;
+}
+
+std::size_t Atlas::bytesInUse() {
+    std::erase_if(allSheets_, [](const auto& sheet) { return sheet.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& sheet : allSheets_) bytes += sheet.lock()->bytes();
+    return bytes;
+}
+
+bool Atlas::releaseOldest() {
+    Entry* oldest = nullptr;
+    for (Entry& entry : entries_) {
+        const bool isUnused = entry.state == Entry::State::Present && entry.lastWanted < frame_ - 1;
+        if (isUnused && (!oldest || entry.lastWanted < oldest->lastWanted)) oldest = &entry;
+    }
+    if (oldest) *oldest = {};
+    return oldest != nullptr;
+}
+
+}  // namespace lirrow

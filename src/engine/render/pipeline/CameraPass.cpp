@@ -1,0 +1,44 @@
+#include "engine/render/pipeline/CameraPass.h"
+
+namespace lirrow {
+
+void CameraPass::draw(const Camera& camera) {
+    const View view(camera, painter_.target().size);
+    const Color background = camera.background;
+    painter_.flush().clear({background.r, background.g, background.b, 1});
+    gather(camera, view);
+    std::ranges::sort(visible_, {}, &Visible::rank);
+    for (const Visible& each : visible_) prepare(each.renderer->material);
+    for (const Visible& each : visible_) drawOne(*each.renderer, view);
+    for (const Renderer* renderer : nearby_) prepare(renderer->material);
+}
+
+void CameraPass::gather(const Camera& camera, const View& view) {
+    // Pictures within this many views are decoded before they come into sight.
+    constexpr float lookAhead = 4;
+    visible_.clear();
+    nearby_.clear();
+    Renderer::live_.forEach([&](const Renderer& renderer) {
+        if (!(camera.cullingMask & layerBit(renderer.object().layer))) return;
+        const Sphere bounds = renderer.bounds();
+        if (bounds.radius < 0) return;
+        const Vec3 center = view.toEye(bounds.center);
+        if (view.sees(center, bounds.radius)) {
+            const float nearness = -view.sortingDepth(renderer.sortingPoint());
+            visible_.push_back({{renderer.sortingLayer, renderer.order, nearness, renderer.serial_}, &renderer});
+        } else if (view.sees(center, bounds.radius, lookAhead)) {
+            nearby_.push_back(&renderer);
+        }
+    });
+}
+
+void CameraPass::drawOne(const Renderer& renderer, const View& view) {
+    const Picture& mask = renderer.material.cameraMask;
+    if (mask) painter_.flush().setMask(painter_.atlas.textureOf(mask));
+    renderer.draw(painter_, view);
+    if (mask) painter_.flush().setMask(TextureId::none);
+}
+
+void CameraPass::prepare(const Material& material) { painter_.atlas.prepare(material.picture, wrapOf(material)); }
+
+}  // namespace lirrow
