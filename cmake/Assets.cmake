@@ -33,7 +33,9 @@ endfunction()
 file(GLOB sounds CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}/assets
     assets/music/* assets/sounds/*)
 foreach(source ${sounds})
-    render(render_sound.py ${source})
+    file(STRINGS assets/${source} included REGEX "^%%abc-include ")
+    list(TRANSFORM included REPLACE "^%%abc-include " "assets/music/")
+    render(render_sound.py ${source} ${included})
 endforeach()
 
 file(GLOB art CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/art/*/*.svg assets/art/*/*.py)

@@ -18,7 +18,7 @@ public:
     friend bool operator==(Clip, Clip) = default;
 
     const std::string& name() const;
-    /// In seconds.
+    /// In seconds; 0 if the file can't be read.
     float length() const;
 
 private:
@@ -30,7 +30,7 @@ class AudioSource : public Component {
 public:
     explicit AudioSource(Clip clip = {}, float volume = 1) : clip(clip), volume_(clamp01(volume)) {}
 
-    Clip clip;
+    Clip clip;  ///< putting in another one stops the one that plays
     bool loops = false;
     bool playsOnEnable = false;
     float pitch = 1;
@@ -40,9 +40,11 @@ public:
 
     /// From the beginning, or from where `setTime` put it while it was stopped.
     void play();
+    /// A source that is playing is left alone.
+    void playIfStopped();
     void stop();
     bool isPlaying() const;
-    /// Plays a clip once, over whatever else this source plays.
+    /// Plays a clip once, over whatever else this source plays. It follows the source's volume, and stops with it.
     void playOnce(Clip clip, float volumeScale = 1);
 
     /// The position in the clip, in seconds.
@@ -50,16 +52,21 @@ public:
     void setTime(float seconds);
 
 private:
+    void onCreate() override;
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { stop(); }
+
+    bool canPlay(Clip wanted) const;
 
     float volume_;
+    float startTime_ = 0;
 };
 
 /// The player's ears. Its settings outlive scenes.
 struct Listener {
     static inline float volume = 1;
     static inline bool paused = false;  ///< holds every source where it is
+    static inline bool muted = false;   ///< the sources play on unheard
 };
 
 }  // namespace lirrow
