@@ -96,6 +96,7 @@ private:
 
     void onEnable() override;
     void onDisable() override;
+    void enter(std::size_t state);
     void advance();
     void takeTransition();
     bool holds(const When& when) const;

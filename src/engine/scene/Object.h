@@ -72,6 +72,8 @@ public:
         return static_cast<T&>(adopt(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 
+    std::span<const std::unique_ptr<Component>> components() const { return components_; }
+
     /// The `find` forms give an empty `Ref` when there is none; the `get` forms raise a script error.
     template <class T>
     Ref<T> find() const {

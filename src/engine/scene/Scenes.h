@@ -66,6 +66,7 @@ public:
 
     /// For the engine: carries out the changes that are due.
     static void applyChanges();
+    static void unloadAll();
 
 private:
     struct Change;
