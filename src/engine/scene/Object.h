@@ -89,8 +89,6 @@ public:
     }
 
     /// Valid until a component comes or goes.
-    std::span<const std::unique_ptr<Component>> components() const { return components_; }
-
     /// This object first, then its active descendants, depth first.
     template <class T>
     Ref<T> findInChildren() const {
