@@ -4,7 +4,7 @@ add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
-    <ranges> <span> <string> <unordered_map> <vector> <fmt/format.h>)
+    <ranges> <span> <string> <unordered_map> <utility> <vector> <fmt/format.h>)
 
 # add_layer(<target> <folder under src> <what it may use>...)
 # A layer's include path holds a link to its own folder and nothing else, so it cannot include a layer above it.

@@ -35,7 +35,8 @@ void readSize(Options& options, const std::string& text) {
     char rest = 0;
     const bool isSize = std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest) == 2;
     const auto [low, high] = std::minmax(options.width, options.height);
-    if (!isSize || low < smallest || high > largest) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+    if (!isSize || low < smallest || high > largest)
+        throw CLI::ValidationError("--size", "expected a size such as 1280x720");
 }
 
 void declareShared(CLI::App& app, Options& options) {
@@ -50,28 +51,33 @@ void declareShared(CLI::App& app, Options& options) {
         }
     });
     app.add_option("--players", options.players, "One or two players")->check(CLI::IsMember({1, 2}));
-    app.add_option("--platform", options.platform, "The platform kind that the game is told")->check(CLI::IsMember(platformNames));
+    app.add_option("--platform", options.platform, "The platform kind that the game is told")
+        ->check(CLI::IsMember(platformNames));
     app.add_flag("--demo", Demo::isDemoBuild, "The demonstration build");
     app.add_flag("--dev", Application::settings.developer, "Developer mode");
     app.add_flag("--outlines", Application::settings.outlines, "Developer mode with the markers' outlines");
     app.add_option("--data-dir", options.dataDir, "Keep the save file, logs and screenshots here");
-    app.add_option_function<std::string>("--size", [&](const auto& text) { readSize(options, text); }, "The window, as WxH");
+    app.add_option_function<std::string>(
+        "--size", [&](const auto& text) { readSize(options, text); }, "The window, as WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
 }
 
 void declare(CLI::App& app, const Option& option) {
-    std::visit([&]<class Value>(Value* value) {
-        if constexpr (std::same_as<Value, bool>) {
-            app.add_flag(option.name, *value, option.help);
-        } else {
-            app.add_option(option.name, *value, option.help);
-        }
-    }, option.value);
+    std::visit(
+        [&]<class Value>(Value* value) {
+            if constexpr (std::same_as<Value, bool>) {
+                app.add_flag(option.name, *value, option.help);
+            } else {
+                app.add_option(option.name, *value, option.help);
+            }
+        },
+        option.value);
 }
 
 void apply(const Options& options) {
     auto& settings = Application::settings;
-    settings.platform = options.platform.empty() ? Desktop::platform() : named<Platform>(platformNames, options.platform);
+    settings.platform =
+        options.platform.empty() ? Desktop::platform() : named<Platform>(platformNames, options.platform);
     settings.developer |= settings.outlines;
     if (!options.dataDir.empty()) keepFilesIn(options.dataDir);
     if (!options.start.empty()) ChapterStart::_TestLevel = named<ChapterStart::TESTINGLEVEL>(startNames, options.start);

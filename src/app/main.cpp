@@ -21,7 +21,8 @@ void learnTheMachine(const Options& options) {
 }
 
 int play(const Options& options) {
-    GlWindow window(options.width, options.height, options.fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
+    GlWindow window(options.width, options.height,
+                    options.fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
     const Desktop desktop(window);
     learnTheMachine(options);
     openSpeakers();

@@ -70,8 +70,9 @@ void Engine::frame(float realSeconds, bool draw) {
     Steps::afterFrame();
     ParticleSystem::advanceAll();
     TrailRenderer::advanceAll();
-    draw && Rendering::hasDevice() ? drawPicture() : skipPicture();
+    draw&& Rendering::hasDevice() ? drawPicture() : skipPicture();
     Scheduler::runEndOfFrame();
+    if (onFrameEnd) onFrameEnd();
     finishFrame();
     Audio::advance();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace lirrow {
 
 /// Runs frames. Whoever owns the loop feeds the input, and calls this.
@@ -16,6 +18,9 @@ public:
 
     /// The real time that the last frame spent drawing.
     static double drawSeconds();
+
+    /// For tools: called when a frame is over, before what it destroyed or unloaded is gone.
+    static inline std::function<void()> onFrameEnd;
 
 private:
     static void advanceClocks(float realSeconds);

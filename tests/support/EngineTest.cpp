@@ -55,7 +55,8 @@ void EngineTest::tap(Vec2 pixel) {
 }
 
 int EngineTest::logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(lines_, [&](const auto& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
 }  // namespace lirrow

@@ -12,7 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class T>
-auto owned(T* memory) { return std::unique_ptr<T, decltype(&SDL_free)>(memory, SDL_free); }
+auto owned(T* memory) {
+    return std::unique_ptr<T, decltype(&SDL_free)>(memory, SDL_free);
+}
 
 fs::path fromEnvironment(const char* variable, const fs::path& fallback) {
     const char* value = SDL_getenv(variable);

@@ -32,9 +32,9 @@ Key keyOf(SDL_Scancode code) {
 
 Key keyOf(SDL_GameControllerButton button) {
     // In the order of SDL's buttons.
-    static constexpr Key keys[] = {Key::Pad0, Key::Pad1,  Key::Pad2,    Key::Pad3,    Key::Pad8,
-                                   Key::Pad12, Key::Pad9, Key::Pad10,   Key::Pad11,   Key::Pad4,
-                                   Key::Pad5, Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight};
+    static constexpr Key keys[] = {Key::Pad0,  Key::Pad1,  Key::Pad2,    Key::Pad3,    Key::Pad8,
+                                   Key::Pad12, Key::Pad9,  Key::Pad10,   Key::Pad11,   Key::Pad4,
+                                   Key::Pad5,  Key::PadUp, Key::PadDown, Key::PadLeft, Key::PadRight};
     return button >= 0 && button < std::ssize(keys) ? keys[button] : Key::Other;
 }
 
@@ -75,7 +75,8 @@ void pullOut(SDL_JoystickID instance) {
 }
 
 void changeWindow(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) Engine::pauseApplication(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED)
+        Engine::pauseApplication(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::pauseApplication(false);
 }
 
@@ -85,11 +86,13 @@ void handle(const GlWindow& window, const SDL_Event& event) {
         case SDL_WINDOWEVENT: return changeWindow(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return InputFeed::key(keyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
-        case SDL_MOUSEMOTION: return moveMouse(window, event.motion.x, event.motion.y, event.motion.state & SDL_BUTTON_LMASK);
+        case SDL_MOUSEMOTION:
+            return moveMouse(window, event.motion.x, event.motion.y, event.motion.state & SDL_BUTTON_LMASK);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return pressMouse(window, event.button);
         case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION: return InputFeed::touch(event.tfinger.fingerId, pixelAt(event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERMOTION:
+            return InputFeed::touch(event.tfinger.fingerId, pixelAt(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP: return InputFeed::lift(event.tfinger.fingerId);
         case SDL_CONTROLLERDEVICEADDED: return plugIn(event.cdevice.which);
         case SDL_CONTROLLERDEVICEREMOVED: return pullOut(event.cdevice.which);

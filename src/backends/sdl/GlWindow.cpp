@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -47,7 +48,8 @@ GlWindow::GlWindow(int width, int height, Mode mode) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window_ = SDL_CreateWindow("Lirrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags(mode));
+    window_ =
+        SDL_CreateWindow("Lirrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags(mode));
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3.0 is not available");
     measure();

@@ -83,7 +83,9 @@ void Animator::advance() {
     const float rate = speed * (state.speedFrom.empty() ? 1 : getFloat(state.speedFrom));
     const float reached = time_ + rate * (inRealTime ? Time::realDelta() : Time::delta());
     const bool wraps = state.loops && state.duration > 0 && state.posedBy.empty();
-    const float now = !state.posedBy.empty() ? getFloat(state.posedBy) : wraps ? wrap(reached, state.duration) : reached;
+    const float now = !state.posedBy.empty() ? getFloat(state.posedBy)
+                      : wraps                ? wrap(reached, state.duration)
+                                             : reached;
 
     time_ = now;
     for (const auto& track : state.tracks_) track(now);

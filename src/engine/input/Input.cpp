@@ -39,7 +39,9 @@ Finger* findFinger(long id) {
 void listTouches() {
     frameTouches.clear();
     for (const Finger& finger : fingers) {
-        const auto phase = !finger.seen ? Touch::Phase::Began : finger.lifted ? Touch::Phase::Ended : Touch::Phase::Held;
+        const auto phase = !finger.seen    ? Touch::Phase::Began
+                           : finger.lifted ? Touch::Phase::Ended
+                                           : Touch::Phase::Held;
         frameTouches.push_back({finger.id, finger.position, phase});
     }
     std::erase_if(fingers, [](const Finger& finger) { return finger.lifted && finger.seen; });

@@ -20,7 +20,9 @@ Rotation Rotation::about(Vec3 axis, float angle) {
     return fromGlm(glm::angleAxis(toRadians(angle), toGlm(axis.normalized())));
 }
 
-Rotation Rotation::euler(Vec3 angles) { return about(yAxis, angles.y) * about(xAxis, angles.x) * about(zAxis, angles.z); }
+Rotation Rotation::euler(Vec3 angles) {
+    return about(yAxis, angles.y) * about(xAxis, angles.x) * about(zAxis, angles.z);
+}
 
 Rotation Rotation::looking(Vec3 forward, Vec3 up) {
     const Vec3 ahead = forward.normalized();

@@ -24,7 +24,8 @@ Vec3 BoxCollider::nearestPoint(Vec3 point) const {
     const Vec3 middle = worldCenter(), extent = scaled(size, object().worldScale()) / 2;
     const Vec3 offset = object().rotation().inverse() * (point - middle);
     Vec3 inside;
-    for (int axis = 0; axis < 3; ++axis) inside[axis] = clamp(offset[axis], -std::abs(extent[axis]), std::abs(extent[axis]));
+    for (int axis = 0; axis < 3; ++axis)
+        inside[axis] = clamp(offset[axis], -std::abs(extent[axis]), std::abs(extent[axis]));
     return inside == offset ? point : middle + object().rotation() * inside;
 }
 

@@ -169,8 +169,12 @@ public:
 
     using Filter = bool (*)(const Component&);
     template <class T>
-    static bool isA(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+    static bool isA([[maybe_unused]] const Component& component) {
+        if constexpr (std::same_as<T, Component>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&component) != nullptr;
+        }
     }
     template <class T>
     static std::vector<Ref<T>> refs(const std::vector<Component*>& components) {

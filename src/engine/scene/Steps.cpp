@@ -31,7 +31,8 @@ void Steps::start() {
         behaviour->waitingToStart_ = false;
         if (!behaviour->isLive()) continue;
         behaviour->started_ = true;
-        for (std::size_t step = 0; step < takers_.size(); ++step) takers_[step].join(*behaviour, behaviour->seats_[step]);
+        for (std::size_t step = 0; step < takers_.size(); ++step)
+            takers_[step].join(*behaviour, behaviour->seats_[step]);
         guarded(*behaviour, [&] { behaviour->onStart(); });
         Stage::createPending();
     }

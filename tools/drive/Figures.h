@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lirrow {
+
+/// What a run cost.
+class Figures {
+public:
+    /// After each frame, with the real time that it took. One that was not drawn has no draw time.
+    void noteFrame(double updateSeconds, double drawSeconds, double time);
+
+    /// The members of the summary, without braces.
+    std::string json() const;
+
+private:
+    std::vector<float> updateMs_, drawMs_;
+    double slowestUpdate_ = 0, slowestUpdateAt_ = 0;
+    int maxDrawCalls_ = 0, maxObjects_ = 0, maxParticles_ = 0;
+};
+
+}  // namespace lirrow

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/pair/CharacterManager.h"
+
+namespace lirrow {
+
+/// One of the pair's state machines, as the driver writes it.
+struct PairState {
+    std::string_view label;
+    std::vector<std::string_view> names;
+    int (*read)();
+
+    std::string_view name() const { return names.at(read()); }
+};
+
+template <auto* state>
+int numberOf() {
+    return static_cast<int>(*state);
+}
+
+/// Those whose changes are milestones.
+inline const std::array<PairState, 3> journeyStates{{
+    {"stage", {"PRE", "ATTEMPT", "I", "II", "III", "IV", "V", "VI", "END"}, numberOf<&CharacterManager::gameStage>},
+    {"lv6", {"PRE", "ENTER", "FALL", "REVIVE", "DEATH"}, numberOf<&CharacterManager::Lv6Stage>},
+    {"end", {"PRE", "MIRRORCROSS", "STRAIGHTUP", "LIGHTENED", "END"}, numberOf<&CharacterManager::endState>},
+}};
+
+inline const PairState intentionState{
+    "ai", {"REACT", "TOINTENT", "INTENT", "TOREACT"}, numberOf<&CharacterManager::AIState>};
+
+}  // namespace lirrow
