@@ -14,6 +14,9 @@ enum class SortingLayer { Background, MidgroundDeep, Midground, Default, Charact
 
 enum class Blend { Alpha, Additive };
 
+/// A tint that leaves the colours alone.
+constexpr Color neutralTint(float alpha) { return {0.5, 0.5, 0.5, alpha}; }
+
 /// How a renderer's picture is coloured. Every renderer has its own.
 struct Material {
     Picture picture;

@@ -81,6 +81,7 @@ class AxisMundiSpriteManager : public Behaviour {
 public:
     std::array<float, 2> switchPoint{120, 350};  ///< how far it has come when the second and third picture take over
     float fullylitHeight = 800;                  ///< above its child "Bottom"
+    float litRatio = 0.025f;
 
 private:
     void onCreate() override;
@@ -98,7 +99,7 @@ private:
     Ref<SpriteRenderer> litRdr;
     Ref<Object> bottomTr;
     float startYpos = 0;
-    float litRatio = 0.025f, maskWidth = sharpEdge, maskAlpha = 0;
+    float maskWidth = sharpEdge, maskAlpha = 0;
 };
 
 }  // namespace lirrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/light/towers/StarPair.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace lirrow {
 
@@ -21,6 +22,7 @@ private:
     void onFrame() override;
 
     StarPair playerTr;
+    Ref<ParticleSystem> chargedSphere;
     Ref<Renderer> circleRenderer;
     float brightness = 0;
     bool begincharge = false;
