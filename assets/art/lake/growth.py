@@ -111,9 +111,7 @@ class Tree:
 def round_tree(seed, leaf_size=9):
     """A whole tree in a square of 1,024, standing at (512, 1000). Its heart is at (512, 400)."""
     tree = Tree(seed, leaf_size)
-    trunk = tree.limb([512 + 1000j, 524 + 890j, 490 + 760j, 520 + 620j, 500 + 500j, 512 + 400j, 530 + 300j], 62, 11, 1.15)
-    for side, spread in ((-1, 120), (1, 135), (-1, 62), (1, 70)):
-        tree.limb([516 + side * 8 + 900j, 516 + side * spread * 0.35 + 975j, 516 + side * spread + 1003j], 32, 3)
+    trunk = tree.limb([512 + 1010j, 520 + 890j, 490 + 760j, 520 + 620j, 500 + 500j, 512 + 400j, 530 + 300j], 62, 11, 1.15)
     left = tree.limb([492 + 770j, 440 + 670j, 340 + 630j, 250 + 560j], 30, 9)
     right = tree.limb([508 + 680j, 590 + 600j, 690 + 580j, 770 + 500j], 28, 9)
     clouds = [

@@ -3,9 +3,9 @@
 import math
 import random
 
-from brush import GLOW, INK, RIM, bloom, edge_light, fade, reflected, ribbon
+from brush import GLOW, INK, PALE, RIM, UP, bloom, dot, edge_light, fade, leaf, reflected, ribbon, turned
 from growth import Tree, round_tree
-from svgkit import save, tag
+from svgkit import radial, save, tag
 
 BOUGH_WIDTH, BOUGH_HEIGHT = 1152, 896
 BOUGH_FOOT, BOUGH_KNOT = 48 + 880j, 640 + 520j
@@ -107,6 +107,16 @@ def save_round_tree():
         save(name, 512, 512, reflected(standing, 512, 512, 0, 20))
 
 
+def bud():
+    """The flower of light that waits on a tree for a star."""
+    centre = 96 + 96j
+    heart = radial("heart", [(0, "#fff", 1), (0.12, PALE, 0.9), (0.3, GLOW, 0.35), (0.65, "#1b8fe0", 0.08), (1, "#1b6fe0", 0)])
+    outer = (leaf(centre + turned(UP, 72 * i) * 12, turned(UP, 72 * i), 56, GLOW, 0.46) for i in range(5))
+    inner = (leaf(centre, turned(UP, 72 * i + 36), 44, PALE) for i in range(5))
+    pollen = (dot(centre + turned(UP, 72 * i + 36) * 60, 2.6, PALE) for i in range(5))
+    save("bud", 192, 192, [heart, tag("g", *outer, opacity=0.6), *inner, *pollen, dot(centre, 96, "url(#heart)")])
+
+
 BOUGHS = [
     ([200 + 680j, 400 + 650j], 800 + 440j, [(24, [290 + 540j, 270 + 400j]), (44, [620 + 640j, 790 + 660j])],
      [(0, 1, 950 + 340j, 165), (0, 0.8, 690 + 250j, 170), (1, 1, 235 + 250j, 150), (1, 0.7, 450 + 370j, 110),
@@ -123,4 +133,5 @@ for number, shape in enumerate(BOUGHS, 1):
 for number in (1, 2):
     save_both(f"trunk_{number}", TRUNK_WIDTH, TRUNK_HEIGHT, *trunk(number))
 roots()
+bud()
 save_round_tree()

@@ -3,7 +3,7 @@
 import math
 import random
 
-from svgkit import blur, points, radial, save, tag
+from svgkit import blur, linear, points, radial, save, tag
 
 ICE = "#dcfbff"
 CYAN = "#46dcff"
@@ -60,6 +60,22 @@ def seal():
     save("seal", 640, 640, [blur("soft", 4), tag("use", href="#drawing", filter="url(#soft)"), drawing])
 
 
+def line():
+    """A bright thread in its own glow, running from left to right."""
+    across = [(0, 0), (0.25, 0.04), (0.4, 0.18), (0.46, 0.8), (0.5, 1)]
+    stops = [(at, "#fff", opacity) for at, opacity in across] + [(1 - at, "#fff", opacity) for at, opacity in across[-2::-1]]
+    save("line", 16, 64, [linear("across", stops), tag("rect", width=16, height=64, fill="url(#across)")])
+
+
+def small_star(name, *trim):
+    """The white body of a charged star, for tinting."""
+    glow = radial("glow", [(0, "#fff", 1), (0.08, "#fff", 0.6), (0.25, "#fff", 0.16), (0.6, "#fff", 0.035), (1, "#fff", 0)])
+    save(name, 192, 192, [glow, disc(192, "url(#glow)"), *trim])
+
+
+small_star("ember", tag("circle", cx=96, cy=96, r=32, fill="none", stroke="#fff", stroke_width=1.5, opacity=0.7))
+small_star("thorns", *(spoke(96, 40 * i + 7 * (i % 3), 8, 30 + 9 * (i * 5 % 3), 7, "#fff") for i in range(9)))
+line()
 star()
 halo()
 seal()

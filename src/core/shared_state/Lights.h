@@ -12,7 +12,7 @@ public:
     STATE myState = STATE::NONE;
 };
 
-/// What the camera sees of a `TreeActiveStar`.
+/// What the camera sees of a light on a tree.
 class TreeLight : public Behaviour {
 public:
     bool TreeStarActivated = false;

@@ -45,7 +45,8 @@ protected:
     virtual void TakeOff();
     /// Asks the pair's controller to end a hit.
     virtual void EndHit() = 0;
-    virtual bool MayBoost() const;
+    /// While it flies close to both stars: whether it boosts them in this frame.
+    virtual bool Boost();
     virtual void Lift();
     virtual void CaughtBoth();
     virtual void LightDestination();
@@ -53,6 +54,8 @@ protected:
     void RunState();
     void UpBoost();
     void FallToward(Vec3 heading);
+    void IgnitePuzzleStar();
+    bool HasPair() const { return playerTr[a] && playerTr[b]; }
     bool IsWithin(int star, float range) const;
     bool IsPairNear() const { return IsWithin(a, chargeRange) || IsWithin(b, chargeRange); }
     /// Switches every spark on or off, the core's too.

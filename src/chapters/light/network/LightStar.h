@@ -18,8 +18,6 @@ public:
 
     /// Wakes the node on that object. False if there is none, or it is awake already.
     static bool Wake(Ref<Object> node);
-    /// It has sounded its note and woken its links.
-    bool IsShining() const { return fullIsSetUp || myState == STATE::FULL; }
 
 private:
     struct Glow {
@@ -31,6 +29,7 @@ private:
     void onStart() override;
     void onFrame() override;
     void Link();
+    void FindGlows();
     void StateManager();
     void Asleep();
     void Wait();
@@ -50,11 +49,12 @@ private:
     static constexpr float randomDepthRange = 10, AUTO_LIGHT_HEIGH = 250;
     static constexpr float darkAlphaSet = 0.5f, darkAlphaA = 0.3f, darkAlphaW = 5, alphaAddSpeed = 1;
     static constexpr float delayBottomTime = 2.5f, emitTimeMin = 3, emitTimeAddMod = 0.5f, upSpModSet = 2;
-    static constexpr int REFRESH_RAME_COUNT = 20;
+    static constexpr int REFRESH_RAME_COUNT = 20;  ///< frames between two looks whether it is on screen
+    static constexpr int star = 0, lightFront = 1, lightBack = 2;
 
     Ref<Object> aTr, bTr, Lv2Mark1, Lv2Mark2, Lv2Mark4;
     Ref<Behaviour> myIntentionScript;
-    std::array<Glow, 3> glows;  ///< the star, then the lights before and behind it
+    std::array<Glow, 3> glows;
     float chargeRange = 10, activationRange = 0;
     float delayBrightenTime = 1, DelayLaserSoundtime = 0.1f, emitTimer = 0;
     int refreshFrameCount = 0;
