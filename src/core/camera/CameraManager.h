@@ -41,7 +41,7 @@ public:
     static void ZoomIn(float time) { Zoom(time, zoomInRatioDefualt); }
     static void ZoomOut(float time) { Zoom(time, zoomOutRatioDefualt); }
     static void ReCentering(float time, Vec3 pos);
-    static void TiltX(float angleX, float lerpRate);
+    static void TiltX(float angleX, float rate);
     /// Dies away in real time. A shake weaker than the running one is ignored.
     static void Shake(float time, float intensity);
 
@@ -55,7 +55,7 @@ public:
 private:
     /// The motion along one axis. After a reset it keeps its old speed for a while.
     struct Axis {
-        void ease(float currentPos, float targetPos, float lerpRate);
+        void ease(float currentPos, float targetPos, float rate);
         void reset(float position);
 
         float _actualLerpRate;
@@ -80,7 +80,7 @@ private:
     void tilt();
     void moveToward(Vec3 targetPos);
     void shake();
-    void resetAxis(int axis);
+    void resetAxes(std::initializer_list<int> which);
 
     static constexpr int x = 0, y = 1, z = 2;
     static constexpr Vec3 lerpRate{5, 0.5, 5};

@@ -142,12 +142,14 @@ private:
     /// A fan of energy from one star to the other, and the same between their reflections.
     void passEnergy(int from, int to) const;
     static void layRipple(Vec3 position);
+    static Vec3 velocity(int i) { return {xSpeed[i], 0, upSpeed[i]}; }
     static bool isSkyLit() { return endState >= EndState::LIGHTENED; }
 
     static constexpr float aAc = 20, aDe = 40;  ///< a player's steering: speeding up, and turning back
     static constexpr PerStar<float> upAc{20, 15};
     static constexpr float aFallSpeedMax = 10, jumpSpeed = 5;
-    static constexpr float bSpeedMax = 20, bUpSpeedMax = 10;
+    static constexpr float lakeHeight = 10;  ///< below it, a pair that is not flying is back on the water
+    static constexpr float bSpeedMax = 20, bUpSpeedMax = 10, AIAc = 20;
     static constexpr float abUpSpeedDifRatioReducingTimeDefualt = 2;
 
     std::array<Ref<Object>, 4> charTr;
@@ -192,9 +194,11 @@ private:
     float checkPointUpSpeed = 0;
 
     // Companion.cpp: star B's intentions, its rise, and the second player
+    static void intend(float maxtime, float speedMin, float stopRange);
     void AIStateManager();
+    void pursueIntention();
     void MoveToIntendedTarget();
-    bool brakeToCaps() const;
+    void brakeToCaps();
     void NPCReact();
     void NPCBoundary();
     static void NPCBoundarySpeedLerp(float left, float right);
@@ -237,6 +241,7 @@ private:
     // Stages.cpp
     void StageManager();
     void countAttempts();
+    void awaitSpeedingRun();
     void UpDistManager();
     void ZDiffSetManager();
 
@@ -254,6 +259,7 @@ private:
     Routine BTrRaise();
     Routine DeathDisolve();
     void EndFadeAndEnergyTransmission();
+    void streamEnergy();
 
     int asteroidHitCount = 0;
     bool asteroidHitCounted = false, lv6FallCorountineStarted = false, becomeBig = false;
@@ -273,6 +279,7 @@ private:
     void EndingP2Control();
     void MirrorAxis();
     void EndSpeedAndDiffModManager();
+    void climbTower();
     void drawToTowerTop();
     void shineOnTower();
     void EndLightingRangeExpand();
@@ -322,6 +329,7 @@ private:
     void BrightnessManager();
     void BrightnessModManager();
     void BrightnessControlResponse();
+    void glimmerAsPhantom();
     void BrightnessControlResponse2P();
     void HeartBeat();
     void HitBrightness();
@@ -332,6 +340,9 @@ private:
 
     /// What a star or a reflection is drawn with.
     struct StarParts {
+        /// Each part keeps its own alpha.
+        void ChangeColor(Color color) const;
+
         Ref<ParticleSystem> sparkPar, shortTrailPar, hitSparkPar, trailPar;
         Ref<SpriteRenderer> coreWhiteSprtRdr, skeletonRdr, starShapeRdr, starShapeLitRdr, cloudTexture;
         Ref<TrailRenderer> trailRdr;
@@ -343,7 +354,8 @@ private:
     static constexpr int starOf(int part) { return part % 2; }
 
     std::array<StarParts, 4> parts;
-    float aBrightness = 1, bBrightness = 1, aCoreBrightness = 1, bCoreBrightness = 1;
+    float aBrightness = 1, bBrightness = 1, aCoreBrightness = 1;
+    static constexpr float bCoreBrightness = 1;
     float aParticleMod = 0, bParticleMod = 0, brightnessHeartBeatMod = 0, heartBeatPhase = 0;
     float controlBrightnessMod2P = 1, phantomControlBrightnessAddition = 0;
     float faintBrightnessMod = 1, reviveHitBrightnessMod = 1, ringsBrightnessMod = 0, bEnergyBrightnessMod = 0;
@@ -356,6 +368,7 @@ private:
     void sendPulse();
     void TrailManager(bool imediate);
     void ChangeTrail(bool imediate);
+    static int trailStage();
     void ColorManager();
     void DefaultColoManager();
     void motionBlurManager();

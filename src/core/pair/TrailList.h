@@ -15,13 +15,13 @@ public:
         float t;  ///< seconds left
     };
 
-    static constexpr float Z_DELTA = 5;  ///< the spacing of the points
-
     static std::array<TrailList, 2> instances;
     std::vector<TrailParticle> trailPos;  ///< oldest first
 
     static void Initialize();
     void AddTrailPos(Vec3 pos);
+    /// Lays points up to where the star now is.
+    void extendTo(Vec3 star);
     void age();
     /// New points outlive the visible trail by a second.
     void SetLifetime(float t);
