@@ -91,7 +91,7 @@ std::optional<int> Options::read(int argc, char** argv, const std::string& purpo
     prepareGame();
     CLI::App app(purpose);
     declareShared(app, *this);
-    const auto* listScenes = app.add_flag("--list-scenes", "Print the names that --scene takes");
+    const auto* listScenes = app.add_flag("--list-scenes")->description("Print the names that --scene takes");
     for (const Option& option : own) declare(app, option);
     try {
         app.parse(argc, argv);

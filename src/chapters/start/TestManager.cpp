@@ -63,9 +63,15 @@ Routine TestManager::SetUp() {
         case Start::SNOW_NORESCUE: StartBySnow(checkPoint2->position(), STAGE::V); break;
         case Start::QUIET_SNOW: endBlizzard(); [[fallthrough]];
         case Start::LAST_CIRCLE: StartBySnow(Circle3Mark->position(), STAGE::V); break;
-        case Start::VI: StartAfterSnow(above(checkPoint3, -20), -1, STAGE::V); UnlockGates(); break;
+        case Start::VI:
+            StartAfterSnow(above(checkPoint3, -20), -1, STAGE::V);
+            UnlockGates();
+            break;
         case Start::REVIVE:
-        case Start::FALL: StartAfterSnow(above(AsteroidMark, -100), -1, STAGE::VI); UnlockGates(); break;
+        case Start::FALL:
+            StartAfterSnow(above(AsteroidMark, -100), -1, STAGE::VI);
+            UnlockGates();
+            break;
         case Start::Ending: StartInRevival(above(AsteroidMark, 200), 1, STAGE::VI); break;
         case Start::EndZoomOut:
             StartInRevival(above(endToFadeMark, -300), 0, STAGE::END);

@@ -38,7 +38,7 @@ TEST_F(Contact, EnterStayAndExitGoToBoth) {
 
 TEST_F(Contact, BoxesAreScaledTurnedAndDeep) {
     rock.setLocalScale({20, 2, 2}).setEuler({0, 90, 0}).add<BoxCollider>();
-    const std::pair<Vec3, bool> places[] = {{{0, 0, 10.9}, true}, {{0, 0, 11.1}, false}, {{5, 0, 0}, false},
+    const std::pair<Vec3, bool> places[] = {{{0, 0, 10.9}, true}, {{0, 0, 11.1}, false},  {{5, 0, 0}, false},
                                             {{0, 2.1, 0}, false}, {{1.6, 0, 10.6}, true}, {{1.8, 0, 10.8}, false}};
     for (const auto& [at, touches] : places) {
         ball.setPosition(at);

@@ -69,7 +69,7 @@ TEST_F(Objects, SearchesSeeOnlyTheActiveButChildPathsSeeAll) {
     hidden.add<Lamp>();
     auto& lantern = street.addChild("Lamp").setTag("Light").add<Lantern>();
 
-    EXPECT_EQ(findObject("Lamp"), lantern.object());
+    EXPECT_EQ(findObject("Lamp").get(), &lantern.object());
     EXPECT_EQ(findAllTagged("Light").size(), 1u);
     EXPECT_EQ(findAny<Lamp>().get(), &lantern);
     EXPECT_EQ(street.getAllInChildren<Lamp>().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(Objects, SearchesSeeOnlyTheActiveButChildPathsSeeAll) {
     EXPECT_THROW(street.get<Lamp>(), ScriptError);
 
     dark.setActive(true);
-    EXPECT_EQ(findObject("Lamp"), hidden);
+    EXPECT_EQ(findObject("Lamp").get(), &hidden);
     EXPECT_EQ(findAll<Lamp>().size(), 2u);
 }
 
