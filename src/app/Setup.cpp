@@ -1,6 +1,5 @@
 #include "app/Setup.h"
 
-#include "backends/media/Media.h"
 #include "backends/openal/Sound.h"
 #include "backends/sdl/Desktop.h"
 #include "scenes/Catalogue.h"
@@ -9,7 +8,6 @@ namespace lirrow {
 
 void prepareGame() {
     Application::settings.assetFolder = Desktop::programFolder() / "assets";
-    installMedia();
     installClips();
     defineScenes();
 }

@@ -17,10 +17,10 @@ public:
         GLint bound = 0;
         gl_.getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         screen_ = target_ = static_cast<GLuint>(bound);
-        plain_ = link(shaders::triangles, std::string(shaders::dithering) + shaders::plain);
-        textured_ = link(shaders::triangles, std::string(shaders::dithering) + shaders::textured);
-        masked_ = link(shaders::triangles, std::string(shaders::dithering) + shaders::masked);
-        fourTaps_ = link(shaders::cover, shaders::fourTaps);
+        plain_ = link(shaders::triangles, shaders::dithering, shaders::plain);
+        textured_ = link(shaders::triangles, shaders::dithering, shaders::textured);
+        masked_ = link(shaders::triangles, shaders::dithering, shaders::masked);
+        fourTaps_ = link(shaders::cover, "", shaders::fourTaps);
         gl_.genFramebuffers(1, &offscreen_);
         gl_.genFramebuffers(1, &copy_);
         describeVertices();
@@ -118,19 +118,19 @@ public:
     void finish() override { gl_.finish(); }
 
 private:
-    void compile(GLuint program, GLenum kind, const std::string& source) {
+    void compile(GLuint program, GLenum kind, const char* preamble, const char* source) {
         const GLuint shader = gl_.createShader(kind);
-        const std::array parts{shaders::header, source.c_str()};
+        const std::array parts{shaders::header, preamble, source};
         gl_.shaderSource(shader, parts.size(), parts.data(), nullptr);
         gl_.compileShader(shader);
         gl_.attachShader(program, shader);
         gl_.deleteShader(shader);
     }
 
-    GLuint link(const std::string& vertexSource, const std::string& fragmentSource) {
+    GLuint link(const char* vertexSource, const char* fragmentPreamble, const char* fragmentSource) {
         const GLuint program = gl_.createProgram();
-        compile(program, GL_VERTEX_SHADER, vertexSource);
-        compile(program, GL_FRAGMENT_SHADER, fragmentSource);
+        compile(program, GL_VERTEX_SHADER, "", vertexSource);
+        compile(program, GL_FRAGMENT_SHADER, fragmentPreamble, fragmentSource);
         gl_.linkProgram(program);
         GLint linked = GL_FALSE;
         gl_.getProgramiv(program, GL_LINK_STATUS, &linked);
