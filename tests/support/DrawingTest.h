@@ -11,9 +11,7 @@ namespace lirrow {
 /// The real renderer on a screen of 200 by 100, and a play camera that shows one unit of the play plane in each pixel.
 class DrawingTest : public EngineTest {
 protected:
-    DrawingTest() {
-        camera.fieldOfView = 90;
-    }
+    DrawingTest() { camera.fieldOfView = 90; }
 
     void draw() {
         run();
@@ -25,7 +23,8 @@ protected:
 
     testing::AssertionResult shows(int x, int up, Color wanted) const {
         const Color seen = at(x, up), error = seen - wanted;
-        if (std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.03f) return testing::AssertionSuccess();
+        if (std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.03f)
+            return testing::AssertionSuccess();
         return testing::AssertionFailure() << format("({}, {}) shows {:.2} {:.2} {:.2}", x, up, seen.r, seen.g, seen.b);
     }
 

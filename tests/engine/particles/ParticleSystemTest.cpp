@@ -1,5 +1,4 @@
 #include "engine/particles/ParticleSystem.h"
-
 #include "support/EngineTest.h"
 
 namespace lirrow {

@@ -93,7 +93,8 @@ TEST_F(Drawing, AMaskRevealsFromTheFootWithASoftEdge) {
     Material& material = addSquare({.width = 100}).material;
     material.masked = true;
     material.alphaWidth = 0.2f;
-    for (const auto& [pivot, bottom, middle, top] : {std::array{0.f, 0.f, 0.f, 0.f}, {0.5f, 1, 0.48f, 0}, {1, 1, 1, 1}}) {
+    for (const auto& [pivot, bottom, middle, top] :
+         {std::array{0.f, 0.f, 0.f, 0.f}, {0.5f, 1, 0.48f, 0}, {1, 1, 1, 1}}) {
         material.alphaPivot = pivot;
         draw();
         EXPECT_TRUE(shows(0, -50, white * bottom) && shows(0, 0, white * middle) && shows(0, 49, white * top)) << pivot;
@@ -113,7 +114,8 @@ TEST_F(Drawing, ARepeatingPictureSlidesAndComesRound) {
 TEST_F(Drawing, AGradientIsDitheredAndClearPixelsAreNot) {
     constexpr float level = 20.5f / 255;
     addSquare({.at = {-50, 0, 0}, .color = {level, level, level}});
-    addSprite(root(), "Faint", painted(8, [](int x, int y) { return x == y ? white : Color{}; }), {.at = {50, 0, 0}, .width = 80});
+    addSprite(root(), "Faint", painted(8, [](int x, int y) { return x == y ? white : Color{}; }),
+              {.at = {50, 0, 0}, .width = 80});
     draw();
     float sum = 0, stray = 0;
     for (int i = 0; i < 400; ++i) {
@@ -125,7 +127,8 @@ TEST_F(Drawing, AGradientIsDitheredAndClearPixelsAreNot) {
 }
 
 TEST_F(Drawing, FineArtShownSmallIsCalmAndASpeckKeepsItsLightAsItMoves) {
-    addSprite(root(), "Stripes", painted(255, [](int x, int) { return x % 2 ? white : black; }), {.at = {-50, 0, 0}, .width = 23});
+    addSprite(root(), "Stripes", painted(255, [](int x, int) { return x % 2 ? white : black; }),
+              {.at = {-50, 0, 0}, .width = 23});
     Object& speck = addSquare({.width = 0.7f}).object();
     for (const float x : {0.f, 0.3f, 0.5f}) {
         speck.setX(x);
