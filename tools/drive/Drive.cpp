@@ -6,6 +6,7 @@
 #include "backends/headless/ScratchFolder.h"
 #include "backends/openal/Sound.h"
 #include "core/pair/CharacterManager.h"
+#include "core/save/SaveAndLoad.h"
 #include "engine/Engine.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,12 @@ double timed(Work&& work) {
     const auto began = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+/// The title offers two players only to someone who has finished the journey. A save that exists is left as it is.
+void unlockTwoPlayers() {
+    const GameData finished{.twoplayersUnlockHintShownDone = true, .twoPlayersUnlocked = true};
+    std::ignore = files::create(SaveAndLoad::file(), finished.serialize());
 }
 
 }  // namespace
@@ -60,6 +67,7 @@ Drive::Drive(const DriveOptions& options) : options_(options), pilot_(options.pl
     if (options.draw || !options.shots.empty()) gl_.emplace(options.width, options.height);
     if (!options.wav.empty()) recordTo(options.wav);
     if (options.dataDir.empty()) keepFilesIn(scratch_ = makeScratchFolder());
+    if (options.players == 2) unlockTwoPlayers();
     Random::seed(options.seed);
 }
 

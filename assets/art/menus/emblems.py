@@ -3,7 +3,7 @@
 import math
 import random
 
-from pen import WHITE, box, circle, curve, dot, drawing, flying_pair, line, ribbon, star, trail, weave
+from pen import WHITE, box, circle, dot, drawing, flying_pair, line, ribbon, star, trail, weave
 from svgkit import blur, radial, save, tag
 
 PIXELS = 448
@@ -53,13 +53,6 @@ def one_player():
     return [trail(weave(52, 33, 50, -9, 0.9), 1.2), star(43, 33, 13), companion, *dotted]
 
 
-def falling_star():
-    fall = curve((44, 58), (52, 44), (60, 32), (72, 24))
-    echoes = [curve((53, 57), (58, 47), (64, 40), (72, 35)), curve((42, 47), (46, 38), (52, 30), (58, 25))]
-    ripples = [tag("ellipse", cx=44, cy=76, rx=r, ry=r * 0.17, stroke_width=0.45, opacity=1 - r / 24) for r in (6, 15)]
-    return [trail(fall, 1.6), *[trail(echo, 0.6) for echo in echoes], star(44, 58, 13), *ripples]
-
-
 def constellation():
     stars = [(33, 72, 3.6), (50, 63, 4.4), (35, 48, 3.8), (54, 44, 5), (72, 50, 3.6), (60, 26, 7.5)]
     path = "M" + "L".join(f"{x} {y}" for x, y, _ in stars)
@@ -98,7 +91,6 @@ save("shade", 128, 128, [SHADE, dot(64, 64, 64, "url(#shade)")])
 save("disc", 256, 256, dot(128, 128, 109))
 drawing("one_player", PIXELS, one_player(), **FINE)
 drawing("two_players", PIXELS, flying_pair(50, 33, 52), **FINE)
-drawing("new_game", PIXELS, falling_star(), **FINE)
 drawing("chapters", PIXELS, constellation(), **FINE)
 drawing("headphones", 320, headphones(), weight=1, glow=1.3)
 

@@ -38,7 +38,7 @@ struct ChapterStart {
 /// The demonstration build and its attract mode, which `DemoEnds` runs.
 struct Demo {
     static inline bool isDemoBuild = false;  ///< set once, before the first scene
-    static inline bool AIDemoing = false;
+    static inline bool AIDemoing = true;     ///< the computer plays
 };
 
 /// How the credits open. Written by the pair at the end of the journey; read by `CreditPageManager`.

@@ -58,4 +58,11 @@ Rotation slerp(Rotation from, Rotation to, float fraction) {
     return fromGlm(glm::slerp(toGlm(from), toGlm(to), clamp01(fraction)));
 }
 
+Vec3 slerp(Vec3 from, Vec3 to, float fraction) {
+    const Vec3 start = from.normalized(), end = to.normalized(), axis = cross(start, end);
+    if (axis.length() < 1e-4f) return lerp(from, to, fraction);
+    const float angle = toDegrees(std::atan2(axis.length(), dot(start, end))) * clamp01(fraction);
+    return Rotation::about(axis.normalized(), angle) * start * lerp(from.length(), to.length(), fraction);
+}
+
 }  // namespace lirrow

@@ -32,5 +32,7 @@ struct Rotation {
 /// Both go the shorter way round; `slerp` at an even pace.
 Rotation lerp(Rotation from, Rotation to, float fraction);
 Rotation slerp(Rotation from, Rotation to, float fraction);
+/// Swings a vector about the origin at an even pace, while its length changes evenly too.
+Vec3 slerp(Vec3 from, Vec3 to, float fraction);
 
 }  // namespace lirrow

@@ -1,7 +1,62 @@
+#include "core/audio/ListenerManager.h"
+#include "core/effects/FadeEffect.h"
+#include "core/save/SaveAndLoad.h"
+#include "engine/render/Camera.h"
+#include "menus/splash/SplashPage.h"
 #include "scenes/Journey.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/Widgets.h"
 
 namespace lirrow {
+namespace {
 
-void buildSplash(Object& /*root*/) {}
+using namespace widgets;
+
+SplashPage& addPage(Object& root, std::string_view name, Picture mark, const Words& words) {
+    Object& object = root.addChild(name);
+    addGlow(object, "Glow", 70, rgb(0x1c2258), {0, -1, 4});
+    addSprite(object, "Mark", mark, {.at = {0, 0, 5}, .width = 21, .color = gold});
+    addWorldWords(object, words, 2.6f, {0, 0, -10.5});
+
+    auto& page = object.add<SplashPage>();
+    page.TextAlphaMax = 0.9f;
+    page.displayTime = 1.8f;
+    return page;
+}
+
+void addMotes(Object& root) {
+    ParticleSystem& motes = attachSparks(root.addChild("Motes", {0, -20, 0}), gold.withAlpha(0.5f));
+    motes.shape = ParticleSystem::Shape::Box;
+    motes.box = {190, 30, 90};
+    motes.prewarm = true;
+    motes.rate = 30;
+    motes.startLifetime = 5;
+    motes.startSpeed = 0.8f;
+    motes.startSize = {0.3, 1};
+    motes.alphaSpread = 0.8f;
+}
+
+}  // namespace
+
+void addSaveData(Object& root) { root.addChild("SaveData").add<SaveAndLoad>(); }
+
+void buildSplash(Object& root) {
+    addSaveData(root);
+    Object& camera = addCamera(root);
+    camera.get<Camera>().background = rgb(0x04040e);
+    camera.add<FadeEffect>();
+    camera.add<ListenerManager>();
+    addSound(root, "Chime", "sounds/splash").playsOnEnable = true;
+    addMotes(root);
+
+    SplashPage& studio = addPage(root, "Studio", "menus/studio", {"BRENMOOR", "BRENMOOR", "BRENMOOR"});
+    studio.selfActivated = true;
+    studio.nextScript = addPage(root, "Headphones", "menus/headphones", words::headphones);
+
+    Object& notice = addWordSprite(root, "unsupported", 5, {});
+    notice.add<ResolutionManager>();
+    notice.add<DeviceWarning>().myRdr = notice.get<SpriteRenderer>();
+    notice.get<SpriteRenderer>().color.a = 0;
+}
 
 }  // namespace lirrow

@@ -5,6 +5,7 @@ namespace lirrow {
 std::vector<std::unique_ptr<Skill>> allSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     // Before the game
+    skills.push_back(titleSkill());
 
     // Chapters I and II
 

@@ -20,6 +20,7 @@ public:
 std::vector<std::unique_ptr<Skill>> allSkills();
 
 // Before the game
+std::unique_ptr<Skill> titleSkill();
 
 // Chapters I and II
 
