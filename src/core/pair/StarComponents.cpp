@@ -73,6 +73,12 @@ float SkeletonRotate::wantedSpeedMod() const {
     return 0.7f * modBase + 0.03f * (is2P ? Pair::bSpeed : Pair::aSpeed) * speedPower + eagerness;
 }
 
+void StarHalo::onAfterFrame() {
+    Color color = hue->color.withAlpha(strength * core->color.a);
+    color.g *= lerp(0.68f, 1, color.r);  // air turns a cold light bluer
+    object().get<SpriteRenderer>().color = color;
+}
+
 void FixCharYPos::onStart() {
     aTr = Utility::GetATr();
     bTr = Utility::GetBTr();

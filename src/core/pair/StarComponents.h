@@ -37,6 +37,16 @@ private:
     float speedMod = 1;
 };
 
+/// A glow that has the colour of one sprite and lives and dies with another.
+class StarHalo : public Behaviour {
+public:
+    Ref<SpriteRenderer> hue, core;
+    float strength = 1;
+
+private:
+    void onAfterFrame() override;
+};
+
 /// Keeps both stars on the play plane.
 class FixCharYPos : public Behaviour {
 private:

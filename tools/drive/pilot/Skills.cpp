@@ -18,6 +18,7 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     // Chapter VI and the ending
 
     // Anywhere else
+    skills.push_back(cruisingSkill());
 
     return skills;
 }

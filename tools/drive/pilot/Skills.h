@@ -33,5 +33,6 @@ std::unique_ptr<Skill> titleSkill();
 // Chapter VI and the ending
 
 // Anywhere else
+std::unique_ptr<Skill> cruisingSkill();
 
 }  // namespace lirrow

@@ -1,0 +1,67 @@
+#include "drive/pilot/Flying.h"
+
+#include "core/pair/CharacterManager.h"
+#include "drive/pilot/Skills.h"
+#include "scenes/World.h"
+
+namespace lirrow {
+namespace {
+
+using Pair = CharacterManager;
+
+float xOf(int star) { return (star == Pair::a ? Pair::aTr : Pair::bTr)->x(); }
+
+void reachSpeed(Hands& hands, int star, float speed) {
+    const float lack = speed - Pair::xSpeed[star];
+    if (std::abs(lack) > 1) hands.steer(star, lack);
+}
+
+void standBesideB(Hands& hands, float offset) { chase(hands, Pair::a, xOf(Pair::b) + offset, Pair::xSpeed[Pair::b]); }
+
+/// Holds the middle of the sky wherever nothing else is to be done.
+class Cruising : public Skill {
+    bool play(Hands& hands) override {
+        if (!Pair::findInstance()) return false;
+        flyToward(hands, world::centreX);
+        return true;
+    }
+};
+
+}  // namespace
+
+void chase(Hands& hands, int star, float x, float speed) {
+    // No faster than it can still brake from.
+    const float gap = x - xOf(star);
+    const float closing = std::min(2 * std::abs(gap), std::sqrt(24 * std::abs(gap)));
+    reachSpeed(hands, star, speed + std::copysign(closing, gap));
+}
+
+void meet(Hands& hands) {
+    standBesideB(hands, 0);
+    if (hands.players == 2 && Pair::gameStage != Pair::STAGE::PRE) reachSpeed(hands, Pair::b, 0);
+}
+
+void flyToward(Hands& hands, float goalX, float topSpeed) {
+    const bool parted = std::abs(xOf(Pair::a) - xOf(Pair::b)) > Pair::upDist;
+    if (parted || Pair::gameStage == Pair::STAGE::PRE) return meet(hands);
+
+    const float gain = hands.players == 2 ? 1 : 0.4f;
+    const float wanted = clamp(gain * (goalX - xOf(Pair::b)), -topSpeed, topSpeed);
+    if (hands.players == 2) {
+        reachSpeed(hands, Pair::b, wanted);
+        standBesideB(hands, -2);
+    } else {
+        standBesideB(hands, -clamp(2 * (wanted - Pair::xSpeed[Pair::b]), -3, 3));
+    }
+}
+
+void flyTogether(Hands& hands) { flyToward(hands, xOf(Pair::b)); }
+
+void sink(Hands& hands, float goalX) {
+    if (hands.players == 2) chase(hands, Pair::b, goalX);
+    standBesideB(hands, std::copysign(Pair::upDist + 6, xOf(Pair::a) - xOf(Pair::b)));
+}
+
+std::unique_ptr<Skill> cruisingSkill() { return std::make_unique<Cruising>(); }
+
+}  // namespace lirrow

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "drive/pilot/Hands.h"
+
+// The pilot's basic flying. Each call presses this frame's keys, for one player or for two.
+
+namespace lirrow {
+
+/// Steers one star (0 is star A, 1 is star B) toward a point that moves at that speed.
+void chase(Hands& hands, int star, float x, float speed = 0);
+
+/// Brings star A to star B; a second player comes to meet it.
+void meet(Hands& hands);
+
+/// Keeps the pair together, and so rising, while star B moves toward that x and then stays near it.
+/// The computer's star B is herded from its far side. Stars that have parted meet first.
+void flyToward(Hands& hands, float goalX, float topSpeed = 12);
+
+/// The same, with star B going straight up.
+void flyTogether(Hands& hands);
+
+/// Keeps the stars apart, so that they sink, with star B as near to that x as it can be kept.
+void sink(Hands& hands, float goalX);
+
+}  // namespace lirrow
