@@ -1,8 +1,10 @@
 #include "chapters/light/checkpoints/Checkpoints.h"
+#include "core/audio/ListenerManager.h"
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
 #include "scenes/World.h"
 #include "scenes/main/Game.h"
+#include "scenes/sound/SoundScenes.h"
 #include "scenes/speeding/Cover.h"
 
 namespace lirrow {
@@ -36,6 +38,9 @@ void buildMain(Object& root) {
     // Chapter III
 
     // Music and sound
+    root.child("Main Camera").add<ListenerManager>();
+    addSoundBank(root);
+    addMusicDirector(root);
 
     // Menus and controls
 
