@@ -2,7 +2,7 @@
 
 #include "core/Utility.h"
 #include "core/pair/CharacterManager.h"
-#include "core/shared_state/Session.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/render/LineRenderer.h"
 
 namespace lirrow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared_state/Session.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/animation/Animator.h"
 #include "menus/splash/FadeInAndOutPage.h"
 

@@ -5,7 +5,7 @@
 #include "core/flow/GameController.h"
 #include "core/flow/LoadLevelTransition.h"
 #include "core/pair/CharacterManager.h"
-#include "core/shared_state/Session.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 

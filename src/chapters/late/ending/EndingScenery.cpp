@@ -3,7 +3,7 @@
 #include "core/Utility.h"
 #include "core/flow/GameController.h"
 #include "core/pair/CharacterManager.h"
-#include "core/shared_state/Session.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/render/Screen.h"
 
 namespace lirrow {

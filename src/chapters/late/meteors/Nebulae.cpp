@@ -3,7 +3,7 @@
 #include "core/Utility.h"
 #include "core/audio/NewSoundManager.h"
 #include "core/flow/SlowModManager.h"
-#include "core/flow/lightening.h"
+#include "core/effects/lightening.h"
 #include "core/pair/CharacterManager.h"
 
 namespace lirrow {

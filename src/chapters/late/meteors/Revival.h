@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scenery/Spinners.h"
+#include "core/scenery/Turning.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
