@@ -35,5 +35,6 @@ inline constexpr float breakingPoint = 14200, death = 15600;
 
 // The ending
 inline constexpr float endingStart = 16100, endToFade = 18300, endTowerTop = 18700;
+inline constexpr float endStation = 17330, endTowerBottom = 17650, endTowerDepth = 200;
 
 }  // namespace lirrow::world

@@ -41,8 +41,8 @@ void addCoreGlow(Object& root) {
     Object& glow = root.addChild("EndingCoreGlow");
     addLight(glow, "Glow", "common/glow", 16, whiteGold * 0.75f);
     const Ref<RotatingXYZ> inner = spin(addLight(glow, "Rays", "meteors/rays", 13, gold * 0.7f).object(), 9);
-    auto& outer = addLight(glow, "CounterRays", "meteors/rays", 9, whiteGold * 0.6f);
-    outer.object().setLocalEuler({0, 77, 0});
+    Object& flipped = glow.addChild("Flipped").setLocalEuler({0, 0, 180});
+    auto& outer = addLight(flipped, "CounterRays", "meteors/rays", 9, whiteGold * 0.6f);
     auto& lock = glow.add<EndStarSphereParLockRotate>();
     lock.myScript = spin(outer.object(), 0);
     lock.toFollowScript = inner;

@@ -1,0 +1,178 @@
+#include "chapters/late/ending/EndingScenery.h"
+#include "chapters/late/ending/SkyStars.h"
+#include "chapters/late/meteors/Staging.h"
+#include "core/Utility.h"
+#include "core/scenery/Followers.h"
+#include "scenes/ending/Ending.h"
+
+namespace lirrow::ending {
+namespace {
+
+constexpr float dawn = world::endingStart + 150, dawning = 420;
+/// The clouds reach up to here, from the tower's top.
+constexpr float cloudLine = -760;
+
+Object& addFromDawn(Object& root, std::string_view name) {
+    Object& group = root.addChild(name);
+    group.add<HeightFade>(Curve::eased({{dawn - dawning, 0}, {dawn, 1}}));
+    return group;
+}
+
+void addCloud(Object& parent, Dice& dice, Vec3 at, float width, Color color, SortingLayer layer) {
+    const std::string picture = format("ending/cloud_{}", dice.whole(1, 4));
+    const SpriteLook look{.at = at, .width = width * dice.between(0.8f, 1.2f), .color = color, .layer = layer, .order = layer == SortingLayer::Midground ? 40 : 0, .mirrored = dice.value() < 0.5f};
+    addSprite(parent, "Cloud", picture, look).object().add<SimpleWrapUp>();
+}
+
+/// Fills the distance at which things repeat at that depth.
+void addCloudRow(Object& parent, Dice& dice, float depth, float z, int count, float width, Color color) {
+    const float spacing = (600 + depth * 8 / 3) / count, first = dice.between(0, spacing);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at{first + (i - count / 2.f + dice.between(-0.2f, 0.2f)) * spacing, -depth - i, z + dice.between(-0.09f, 0.09f) * width};
+        addCloud(parent, dice, at, width, color, SortingLayer::Background);
+    }
+}
+
+Color starColor(Dice& dice) {
+    constexpr Color tints[] = {paleGold, paleGold, lampGold, white, rgb(0xbfd4ff), rgb(0xffc9d6)};
+    return tints[dice.whole(0, std::size(tints))];
+}
+
+/// Stars grow with their distance from the tower, since the camera draws back as fast as they light.
+SpriteRenderer& addStar(Object& parent, Dice& dice, Vec3 offset, float size) {
+    const float width = size * (7 + 0.03f * std::min(offset.length(), 800.f));
+    return addSprite(parent, "Star", "ending/sky_star", {.at = offset, .width = width, .color = starColor(dice), .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .order = -1});
+}
+
+/// Mostly small, with a rare great one.
+float magnitude(Dice& dice) { return 0.38f + 1.7f * std::pow(dice.value(), 7.f); }
+
+Vec3 around(float degrees, float radius) { return Rotation::about(yAxis, degrees) * zAxis * radius; }
+
+Vec3 scatteredStar(Dice& dice, float reach) {
+    const float radius = 14 + reach * std::pow(dice.value(), 0.85f);
+    const Vec3 offset = around(dice.between(0, 360), radius);
+    return {offset.x, -radius * dice.between(0, 0.35f), offset.z * 0.72f};
+}
+
+void lightWithSky(SpriteRenderer& star) {
+    star.color.a = 0;
+    star.object().add<EndStarLighted>();
+}
+
+void addSkyStar(Object& sky, Dice& dice, Vec3 offset, float size) {
+    if (offset.z > cloudLine + dice.between(0, 200)) lightWithSky(addStar(sky, dice, offset, size));
+}
+
+/// Rings of stars, wider and wider apart, which are seen to light all at once.
+void addRings(Object& sky, Dice& dice) {
+    for (float radius = 26; radius < 1900; radius *= 1.42f) {
+        const int count = static_cast<int>(9 * std::sqrt(radius));
+        for (int i = 0; i < count; ++i) {
+            const float degrees = 360 * (i + dice.between(-0.4f, 0.4f)) / count;
+            const Vec3 offset = around(degrees, radius * (1 + 0.035f * dice.inSphere().x));
+            addSkyStar(sky, dice, offset, 0.85f * magnitude(dice));
+        }
+    }
+}
+
+/// Veils of colour that the light finds on its way out.
+void addVeils(Object& sky, Dice& dice) {
+    constexpr Color tints[] = {rgb(0x6a4fd0), rgb(0xc0608f), rgb(0x3f7fd0)};
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 offset = around(-100 + 200 * (i * 7 % 12) / 11.f, 260 + 105.f * i);
+        const SpriteLook look{.at = offset, .width = 520 + 50.f * i, .color = tints[i % 3] * 0.42f, .blend = Blend::Additive, .layer = SortingLayer::Background, .order = -2, .angle = dice.between(0, 360)};
+        lightWithSky(addSprite(sky, "Veil", format("meteors/wisp_{}", i % 3 + 1), look));
+    }
+}
+
+/// Lanterns round the top, too high for star B to wake: each waits for the sky star on its mast.
+void addHighBeacons(Object& sky) {
+    for (const Vec3 at : {Vec3{-250, -60, 170}, {330, -90, 230}, {-560, -120, 330}, {700, -140, 160}}) {
+        Object& beacon = addBeacon(sky, at, at.length() / 170);
+        lightWithSky(addLight(beacon, "Star", "ending/sky_star", {0, 0, 13}, 18, paleGold));
+    }
+}
+
+void addShootingStars(Object& sky) {
+    auto& streaks = attachSparks(sky.addChild("ShootingStars", {0, 0, 400}), paleGold);
+    streaks.emitting = false;
+    streaks.shape = ParticleSystem::Shape::Box;
+    streaks.box = {3000, 1, 1200};
+    streaks.rate = 2.5f;
+    streaks.startLifetime = 1.3f;
+    streaks.startSize = {7, 11};
+    streaks.startVelocity = {-420, 0, -260};
+    streaks.stretch = 0.45f;
+    streaks.object().add<EndStarParticle>();
+}
+
+}  // namespace
+
+SpriteRenderer& addHeavens(Object& root) {
+    addSky(root, {{dawn, {{0, rgb(0x3a2452)}, {0.5, rgb(0x1e1844)}, {1, rgb(0x0e0e2e)}}},
+                  {world::endStation - 300, {{0, rgb(0xb87084)}, {0.35, rgb(0x6c4a88)}, {0.7, rgb(0x35317a)}, {1, rgb(0x1c1f58)}}},
+                  {world::endToFade - 200, {{0, rgb(0x96608a)}, {0.35, rgb(0x524284)}, {0.7, rgb(0x282a6c)}, {1, rgb(0x14184a)}}},
+                  {world::endTowerTop, {{0, rgb(0x62457c)}, {0.3, rgb(0x332e6c)}, {0.65, rgb(0x171b4e)}, {1, rgb(0x090c2c)}}},
+                  {world::endTowerTop + 400, {{0, rgb(0x9a6084)}, {0.2, rgb(0x4a3878)}, {0.5, rgb(0x1b1e56)}, {1, rgb(0x080a28)}}}});
+    addBackdrop(root, "FarStars", "common/stars", {.depth = 2200, .tileWidth = 3300, .colorAt = {{dawn - dawning, white.withAlpha(0)}, {dawn, rgb(0xdcd8ff, 0.45f)}}, .blend = Blend::Additive, .order = -9});
+    addBackdrop(root, "Haze", "common/haze", {.depth = 700, .tileWidth = 2600, .tileHeight = 1300, .colorAt = {{dawn - dawning, rgb(0x8f6fd0, 0)}, {dawn, rgb(0x8f6fd0, 0.13f)}}, .drift = {6, 0}, .blend = Blend::Additive, .order = -3});
+
+    Object& window = addFromDawn(root, "FarSky").addChild("Window", top + Vec3{0, -2000, 0});
+    window.addChild("EndTower_Left", {-150, 0, 0});
+    window.addChild("EndTower_Right", {150, 0, 0});
+    window.add<BackgroundFollow>();
+    window.add<TopNebulaLocator>().individualNebulaWidth = 4000;
+    return addSprite(window, "Galaxy", "ending/galaxy", {.at = {200, 0, 380}, .width = 7400, .color = white.withAlpha(0.22f), .blend = Blend::Additive, .layer = SortingLayer::Background, .order = -8, .angle = -21});
+}
+
+void addClouds(Object& root, bool inGame) {
+    Object& clouds = addFromDawn(root, "Clouds");
+    Dice dice{72};
+    // The sea of cloud on which the tower stands, from far to near.
+    addCloudRow(clouds, dice, 1900, top.z - 1560, 6, 1900, rgb(0xb79ad0, 0.55f));
+    addCloudRow(clouds, dice, 1400, top.z - 1560, 5, 1600, rgb(0xd0acd4, 0.75f));
+    addCloudRow(clouds, dice, 1100, top.z - 1560, 5, 1300, rgb(0xe4c4e0, 0.9f));
+    for (const Vec3 at : {Vec3{-150, -150, -1010}, {170, -140, -1030}, {0, -130, -1090}}) {
+        addCloud(clouds, dice, top + at, 400, white, SortingLayer::Midground);
+    }
+    if (!inGame) return;
+    for (float z = world::endingStart + 100; z < world::endStation - 100; z += 210) {
+        const float light = progress(world::endingStart - 200, world::endStation - 400, z);
+        addCloudRow(clouds, dice, 240, z, 3, 300, lerp(rgb(0x4a4488, 0.6f), rgb(0xf0dcf0, 0.85f), light));
+        addCloudRow(clouds, dice, 520, z + 100, 3, 560, lerp(rgb(0x40407c, 0.4f), rgb(0xc4a8dc, 0.6f), light));
+    }
+    Object& air = clouds.addChild("Motes", {0, -20, 0});
+    air.add<Escort>(Utility::CamTr());
+    auto& motes = attachSparks(air, paleGold.withAlpha(0.7f));
+    motes.shape = ParticleSystem::Shape::Box;
+    motes.box = {230, 70, 380};
+    motes.rate = 110;
+    motes.startLifetime = 3;
+    motes.startSize = {0.25, 0.7};
+}
+
+void addSkyStars(Object& root) {
+    Object& sky = root.addChild("SkyStars", top);
+    sky.add<EndingAutoLighten>();
+    Dice dice{73};
+    addRings(sky, dice);
+    for (int i = 0; i < 2100; ++i) {
+        const Vec3 offset = scatteredStar(dice, 2400);
+        addSkyStar(sky, dice, offset, magnitude(dice));
+    }
+    addVeils(sky, dice);
+    addHighBeacons(sky);
+    addShootingStars(sky);
+}
+
+void addTitleStars(Object& root) {
+    Object& sky = root.addChild("TitleStars", top);
+    Dice dice{74};
+    for (int i = 0; i < 1300; ++i) {
+        const Vec3 offset = scatteredStar(dice, 1100);
+        addStar(sky, dice, offset, 0.7f * magnitude(dice)).object().add<TitleStar>();
+    }
+}
+
+}  // namespace lirrow::ending
