@@ -1,7 +1,163 @@
+#include "chapters/late/credits/CreditPages.h"
+#include "chapters/late/credits/CreditWays.h"
+#include "core/audio/ListenerManager.h"
+#include "core/effects/FadeEffect.h"
+#include "core/save/SaveAndLoad.h"
 #include "scenes/Journey.h"
+#include "scenes/ending/Ending.h"
+#include "scenes/sound/SoundScenes.h"
 
 namespace lirrow {
+namespace {
 
-void buildCredits(Object& /*root*/) {}
+/// The same words in each language, in the order of `LANGUAGE`.
+struct Words {
+    const char *simplified, *english, *traditional;
+
+    std::string saved() const {
+        return std::array{simplified, english, traditional}.at(static_cast<std::size_t>(SaveAndLoad::record().language));
+    }
+};
+
+struct Credit {
+    const char *work, *makers;
+};
+
+struct Chapter {
+    Words heading;
+    std::vector<Credit> credits;
+};
+
+const Chapter chapters[] = {
+    {{"画面与操作", "PICTURE AND TOUCH", "畫面與操作"},
+     {{"SDL", "Sam Lantinga and contributors"}, {"OpenGL ES", "The Khronos Group"}, {"stb", "Sean Barrett and contributors"}}},
+    {{"文字", "LETTERS", "文字"},
+     {{"Quicksand", "The Quicksand Project Authors"},
+      {"WenQuanYi Micro Hei", "The WenQuanYi Project"},
+      {"FreeType", "David Turner, Robert Wilhelm and Werner Lemberg"}}},
+    {{"乐器", "INSTRUMENTS", "樂器"},
+     {{"MuseScore General", "S. Christian Collins"}, {"FluidR3 Mono", "Michael Cowgill"}, {"FluidR3", "Frank Wen"}}},
+    {{"声音", "SOUND", "聲音"},
+     {{"OpenAL Soft", "The OpenAL Soft contributors"}, {"libsndfile", "Erik de Castro Lopo and contributors"}}},
+    {{"工具", "TOOLS", "工具"},
+     {{"fmt", "Victor Zverovich and contributors"},
+      {"CLI11", "Henry Schreiner and contributors"},
+      {"librsvg · abcMIDI · FluidSynth · SoX", "and all who keep them"}}},
+};
+
+// The pages stand this far before the camera, where the view is 115 units high, to the left of the tower.
+constexpr float pageDistance = 100, pageX = -34;
+constexpr float pageTime = 11.5f;
+
+void addLine(Object& page, std::string words, float y, float size, float strength = 1) {
+    auto& line = page.addChild("Line", {0, y, 0}).add<TextRenderer>();
+    line.text = std::move(words);
+    line.style = {.size = size, .color = white.withAlpha(0), .letterSpacing = size < 3 ? 0.16f : 0.06f};
+    line.material.color = ending::paleGold.withAlpha(strength);
+    line.sortingLayer = SortingLayer::Foreground;
+}
+
+void addPicture(Object& page, Picture picture, float y, Vec2 size) {
+    auto& sprite = page.addChild("Picture", {0, y, 0}).add<SpriteRenderer>();
+    sprite.setPicture(picture);
+    sprite.size = size;
+    sprite.color = ending::paleGold.withAlpha(0);
+    sprite.sortingLayer = SortingLayer::Foreground;
+}
+
+/// It rises a little as it fades in and out, and calls for the next when it has gone.
+AnimationState& addPage(Object& page) {
+    const Ref fading = page.add<CreditPage>();
+    fading->TextAlphaMax = 1;
+    auto& animator = page.add<Animator>();
+    animator.setEnabled(false);
+    return animator.addState("show", pageTime)
+        .track(Curve::eased({{0.6, 0}, {2.8, 1}, {pageTime - 2.2f, 1}, {pageTime, 0}}), [fading](float alpha) { fading->alphaMod = alpha; })
+        .moves(page, {{0, {pageX, 2, 0}}, {pageTime, {pageX, 6, 0}}})
+        .event(pageTime, [fading] { fading->NextPage(); });
+}
+
+void writeChapter(Object& page, const Chapter& chapter) {
+    constexpr float spacing = 14;
+    float y = spacing * chapter.credits.size() / 2 + 5;
+    addLine(page, chapter.heading.saved(), y + 3, 2.9f, 0.8f);
+    addPicture(page, "common/glow", y - 1.5f, {46, 0.5});
+    for (const Credit& credit : chapter.credits) {
+        y -= spacing;
+        addLine(page, credit.work, y + 2.6f, 5);
+        addLine(page, credit.makers, y - 2.6f, 2.9f, 0.75f);
+    }
+}
+
+void writeWords(Object& page, const Words& words) {
+    addPicture(page, "ending/sky_star", 11, {9, 9});
+    addLine(page, words.saved(), 0, 6.4f);
+}
+
+void addPages(Object& content) {
+    auto& manager = content.add<CreditPageManager>();
+    const auto page = [&](std::string_view name) -> Object& { return content.addChild(name, {pageX, 0, 0}); };
+
+    Object& thanks = page("Thanks");
+    writeWords(thanks, {"谢谢你一路相伴", "Thank you for flying with us", "謝謝你一路相伴"});
+    addPage(thanks);
+    manager.ThanksAnimator = thanks.get<Animator>();
+
+    Object& title = page("Title");
+    addPicture(title, Words{"menus/logo_cn", "menus/logo_en", "menus/logo_cn"}.saved(), 4, {80, 40});
+    addPage(title);
+    manager.TitleAnimator = title.get<Animator>();
+
+    for (const Chapter& chapter : chapters) {
+        Object& sheet = page(chapter.heading.english);
+        writeChapter(sheet, chapter);
+        addPage(sheet);
+    }
+
+    Object& last = page("Farewell");
+    writeWords(last, {"献给每一个为别人发光的人", "For all who shine for another", "獻給每一個為別人發光的人"});
+    const Ref end = last.add<CreditEnd>();
+    addPage(last).event(pageTime, [end] { end->start(end->Back()); });
+}
+
+/// The camera looks past the tower's left, and draws back from it for as long as the credits last.
+Object& addDriftingCamera(Object& root) {
+    Object& rig = root.addChild("CameraRig");
+    const Path drift{{0, ending::top + Vec3{-370, 720, 20}}, {100, ending::top + Vec3{-520, 1000, 0}}};
+    rig.setPosition(drift(0)).add<Animator>().addState("drift", 100).moves(rig, drift);
+    return addCamera(rig, {}).setLocalEuler(facingPlay + xAxis * 10);
+}
+
+void addSkipButton(Object& root) {
+    const auto corner = ending::addCornerButton(root, Words{"跳过", "skip", "跳過"}.saved());
+    auto& skip = root.addChild("Skip").add<SkipButton>();
+    skip.myButton = corner.button;
+    skip.myIMG = corner.pill;
+    skip.textGroup = corner.label;
+    corner.button->onClick = [skip = Ref(skip)] { skip->Click(); };
+}
+
+}  // namespace
+
+void buildCredits(Object& root) {
+    Object& camera = addDriftingCamera(root);
+    Object& content = camera.addChild("Pages", {0, 0, pageDistance});
+    addPages(content);
+    auto& dusk = camera.addChild("Dusk", {pageX, 4, pageDistance}).add<SpriteRenderer>();
+    dusk.setPicture("common/cloud_1");
+    dusk.size = {210, 150};
+    dusk.color = rgb(0x0b0c2c, 0.85f);
+    addSkipButton(root);
+
+    Object& manager = root.addChild("CreditManager");
+    manager.add<CreditManager>();
+    manager.add<CreditSceneManager>();
+    manager.add<FadeEffect>();
+    manager.add<ListenerManager>();
+    addSound(manager, Clip("music/ending_song")).playsOnEnable = true;
+    auto& adaption = manager.add<CreditScreenAdaption>();
+    adaption.creditContentTr = content;
+    adaption.cameraTr = camera;
+}
 
 }  // namespace lirrow

@@ -4,7 +4,6 @@
 #include "core/scenery/Followers.h"
 #include "core/scenery/Turning.h"
 #include "scenes/ending/Ending.h"
-#include "scenes/snow/Snow.h"
 
 namespace lirrow::ending {
 namespace {
@@ -34,9 +33,27 @@ void addStorey(Object& tower, const std::string& picture, const SpriteLook& look
     waking.add<HeightFade>(Curve::eased({{z - 15, 0}, {z + 35, 1}}));
 }
 
-/// The thread of light that leads from the station's one side to the pair's past, and from its other to the tower.
+/// A thread of light along the tower's axis, with sparks rising in it.
 EndPillarLineBeamState& addBeam(Object& parent, float fromZ, float toZ) {
-    return snow::addBeamLine(parent, {world::centreX, -world::endTowerDepth, fromZ}, toZ - fromZ);
+    const Vec3 middle{world::centreX, -world::endTowerDepth, (fromZ + toZ) / 2};
+    const float length = toZ - fromZ;
+    SpriteLook look{.width = length, .height = 3, .color = paleGold, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .angle = 90};
+    Object& line = addSprite(parent, "Beam", "common/streak", look).object().setPosition(middle);
+    auto& beam = line.add<EndPillarLineBeamState>();
+    look.height = 34;
+    look.angle = 0;
+    look.color = lampGold * 0.45f;
+    beam.beamRdrs = {addSprite(line, "Glow", "common/streak", look)};
+
+    auto& sparks = attachSparks(line.addChild("Energy"), paleGold);
+    sparks.shape = ParticleSystem::Shape::Box;
+    sparks.box = {length, 1, 12};
+    sparks.rate = length / 8;
+    sparks.startSize = {1.2, 2.6};
+    sparks.startVelocity = {0, 0, 90};
+    sparks.stretch = 0.08f;
+    beam.energyPar = sparks;
+    return beam;
 }
 
 void addWing(Object& station, float side) {
@@ -117,8 +134,7 @@ void addStation(Object& root) {
     manager.crystalTr = crystal.object();
     manager.zAhead = 110;
     manager.upBeamDelay = 1.5f;
-    manager.downBeamScript = addBeam(root, world::endingStart + 200, world::endStation - 25);
-    manager.downBeamScript->object().setParent(pillar);
+    manager.downBeamScript = addBeam(pillar, world::endStation - 500, world::endStation - 25);
     manager.upBeamScript = addBeam(root, world::endStation + 25, world::endTowerBottom + 60);
 }
 

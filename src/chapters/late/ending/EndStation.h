@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chapters/late/ending/EndingScenery.h"
-#include "chapters/late/snow/PillarBeams.h"
+#include "chapters/late/snow/pillars/PillarBeams.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace lirrow {
