@@ -5,19 +5,14 @@
 #include "core/save/SaveAndLoad.h"
 #include "scenes/Journey.h"
 #include "scenes/ending/Ending.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/Widgets.h"
 #include "scenes/sound/SoundScenes.h"
 
 namespace lirrow {
 namespace {
 
-/// The same words in each language, in the order of `LANGUAGE`.
-struct Words {
-    const char *simplified, *english, *traditional;
-
-    std::string saved() const {
-        return std::array{simplified, english, traditional}.at(static_cast<std::size_t>(SaveAndLoad::record().language));
-    }
-};
+const char* saved(const Words& words) { return words.at(static_cast<std::size_t>(SaveAndLoad::record().language)); }
 
 struct Credit {
     const char *work, *makers;
@@ -30,7 +25,9 @@ struct Chapter {
 
 const Chapter chapters[] = {
     {{"画面与操作", "PICTURE AND TOUCH", "畫面與操作"},
-     {{"SDL", "Sam Lantinga and contributors"}, {"OpenGL ES", "The Khronos Group"}, {"stb", "Sean Barrett and contributors"}}},
+     {{"SDL", "Sam Lantinga and contributors"},
+      {"OpenGL ES", "The Khronos Group"},
+      {"stb", "Sean Barrett and contributors"}}},
     {{"文字", "LETTERS", "文字"},
      {{"Quicksand", "The Quicksand Project Authors"},
       {"WenQuanYi Micro Hei", "The WenQuanYi Project"},
@@ -72,7 +69,8 @@ AnimationState& addPage(Object& page) {
     auto& animator = page.add<Animator>();
     animator.setEnabled(false);
     return animator.addState("show", pageTime)
-        .track(Curve::eased({{0.6, 0}, {2.8, 1}, {pageTime - 2.2f, 1}, {pageTime, 0}}), [fading](float alpha) { fading->alphaMod = alpha; })
+        .track(Curve::eased({{0.6, 0}, {2.8, 1}, {pageTime - 2.2f, 1}, {pageTime, 0}}),
+               [fading](float alpha) { fading->alphaMod = alpha; })
         .moves(page, {{0, {pageX, 2, 0}}, {pageTime, {pageX, 6, 0}}})
         .event(pageTime, [fading] { fading->NextPage(); });
 }
@@ -80,7 +78,7 @@ AnimationState& addPage(Object& page) {
 void writeChapter(Object& page, const Chapter& chapter) {
     constexpr float spacing = 14;
     float y = spacing * chapter.credits.size() / 2 + 5;
-    addLine(page, chapter.heading.saved(), y + 3, 2.9f, 0.8f);
+    addLine(page, saved(chapter.heading), y + 3, 2.9f, 0.8f);
     addPicture(page, "common/glow", y - 1.5f, {46, 0.5});
     for (const Credit& credit : chapter.credits) {
         y -= spacing;
@@ -91,7 +89,7 @@ void writeChapter(Object& page, const Chapter& chapter) {
 
 void writeWords(Object& page, const Words& words) {
     addPicture(page, "ending/sky_star", 11, {9, 9});
-    addLine(page, words.saved(), 0, 6.4f);
+    addLine(page, saved(words), 0, 6.4f);
 }
 
 void addPages(Object& content) {
@@ -104,12 +102,12 @@ void addPages(Object& content) {
     manager.ThanksAnimator = thanks.get<Animator>();
 
     Object& title = page("Title");
-    addPicture(title, Words{"menus/logo_cn", "menus/logo_en", "menus/logo_cn"}.saved(), 4, {80, 40});
+    addPicture(title, saved({"menus/logo_cn", "menus/logo_en", "menus/logo_cn"}), 4, {80, 40});
     addPage(title);
     manager.TitleAnimator = title.get<Animator>();
 
     for (const Chapter& chapter : chapters) {
-        Object& sheet = page(chapter.heading.english);
+        Object& sheet = page("Credits");
         writeChapter(sheet, chapter);
         addPage(sheet);
     }
@@ -129,17 +127,20 @@ Object& addDriftingCamera(Object& root) {
 }
 
 void addSkipButton(Object& root) {
-    const auto corner = ending::addCornerButton(root, Words{"跳过", "skip", "跳過"}.saved());
-    auto& skip = root.addChild("Skip").add<SkipButton>();
-    skip.myButton = corner.button;
-    skip.myIMG = corner.pill;
-    skip.textGroup = corner.label;
-    corner.button->onClick = [skip = Ref(skip)] { skip->Click(); };
+    Object& sign = ending::addSkipSign(root);
+    auto& label = widgets::addGroup(sign, "Label", {-72, 0});
+    widgets::addText(label.object(), saved({"跳过", "skip", "跳過"}), widgets::note);
+    auto& skip = sign.add<SkipButton>();
+    skip.myButton = sign.get<Button>();
+    skip.myIMG = sign.get<Image>();
+    skip.textGroup = label;
+    skip.myButton->onClick = [&skip] { skip.Click(); };
 }
 
 }  // namespace
 
 void buildCredits(Object& root) {
+    addSaveData(root);
     Object& camera = addDriftingCamera(root);
     Object& content = camera.addChild("Pages", {0, 0, pageDistance});
     addPages(content);

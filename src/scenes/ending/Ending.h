@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/canvas/Controls.h"
 #include "scenes/World.h"
 #include "scenes/kit/Kit.h"
 
@@ -37,12 +36,7 @@ void addClouds(Object& root, bool inGame);
 void addSkyStars(Object& root);
 void addTitleStars(Object& root);
 
-/// A word in a faint pill at the bottom right of the window, on a canvas of its own.
-struct CornerButton {
-    Ref<Button> button;
-    Ref<Image> pill;
-    Ref<CanvasGroup> label;
-};
-CornerButton addCornerButton(Object& parent, std::string label);
+/// The sign for "skip" at the bottom right of the window, on a canvas of its own.
+Object& addSkipSign(Object& parent);
 
 }  // namespace lirrow::ending

@@ -3,8 +3,10 @@
 #include "core/flow/GameController.h"
 #include "core/pair/CharacterManager.h"
 #include "engine/render/LineRenderer.h"
+#include "menus/KeyFocus.h"
 #include "scenes/Journey.h"
 #include "scenes/ending/Ending.h"
+#include "scenes/menus/Widgets.h"
 
 namespace lirrow {
 namespace {
@@ -55,7 +57,8 @@ void addLighting(Animator& animator, Object& root, const Cast& cast) {
 /// The star that leaves the tower in the opening, and whose journey the game is. The title's camera follows it.
 SpriteRenderer& addFallingStar(Object& root) {
     Object& star = root.addChild("FallingStar", top).setTag("Player");
-    auto& sprite = attachSprite(star, "ending/sky_star", {.width = 22, .color = paleGold.withAlpha(0), .blend = Blend::Additive});
+    auto& sprite =
+        attachSprite(star, "ending/sky_star", {.width = 22, .color = paleGold.withAlpha(0), .blend = Blend::Additive});
     auto& trail = star.add<TrailRenderer>();
     trail.material = {.picture = "common/streak", .blend = Blend::Additive};
     trail.time = 2.5f;
@@ -82,12 +85,15 @@ void addOpening(Animator& animator, Object& root, const Cast& cast) {
     const Ref star = addFallingStar(root);
     const Curve drop = Curve::eased({{7.5, 0}, {27, 740}}), drift{{20, 0}, {60, 240}};
     animator.addState("opening", 60)
-        .track(Curve::eased({{0, 1}, {1.6, 0.55f}, {2.3, 0.9f}, {3.8, 0.3f}, {4.4, 0.6f}, {7, 0}}), alphaOf(cast.centerStar))
+        .track(Curve::eased({{0, 1}, {1.6, 0.55f}, {2.3, 0.9f}, {3.8, 0.3f}, {4.4, 0.6f}, {7, 0}}),
+               alphaOf(cast.centerStar))
         .track(Curve::eased({{0, 0.6f}, {9, 0.15f}}), alphaOf(cast.galaxy))
         .scales(cast.centerStar->object(), Curve::eased({{0, resting}, {7, 1.5f}}))
-        .track(Gradient{{2, paleGold.withAlpha(0)}, {6, paleGold}, {12, paleGold}, {24, rgb(0x9ff4ff)}}, [star](Color color) { star->color = color; })
+        .track(Gradient{{2, paleGold.withAlpha(0)}, {6, paleGold}, {12, paleGold}, {24, rgb(0x9ff4ff)}},
+               [star](Color color) { star->color = color; })
         .pose([star, drop, drift](float time) {
-            const float fallen = drop(time) + drift(time), sway = 16 * std::sin(fallen / 60) * progress(860, 500, fallen);
+            const float fallen = drop(time) + drift(time),
+                        sway = 16 * std::sin(fallen / 60) * progress(860, 500, fallen);
             star->object().setPosition(top + Vec3{sway, 0, -fallen});
         });
 }
@@ -110,32 +116,20 @@ void addAnimations(Object& root, const Cast& cast, bool inGame) {
 
 /// For whoever would rather not wait under the lit sky.
 void addWayOn(Object& root) {
-    const CornerButton corner = addCornerButton(root, "→");
+    Object& sign = addSkipSign(root);
     auto& way = root.addChild("ToCredits").add<ToCredits>();
     way.showThank = true;
-    corner.button->onClick = [way = Ref(way)] { way->Click(); };
-    way.object().add<EndToCredits>().buttonGO = corner.button->object();
+    sign.get<Button>().onClick = [way = Ref(way)] { way->Click(); };
+    way.object().add<EndToCredits>().buttonGO = sign;
 }
 
 }  // namespace
 
-CornerButton ending::addCornerButton(Object& parent, std::string label) {
-    Object& canvas = parent.addChild("CornerCanvas");
-    canvas.add<Canvas>();
-    Object& corner = canvas.addChild("Corner");
-    corner.add<Anchor>(Vec2{1, 0});
-    Object& place = corner.addChild("Button", {-100, 56, 0});
-    auto& button = place.add<Button>();
-    button.size = {150, 76};
-    auto& pill = place.add<Image>();
-    pill.picture = "ending/pill";
-    pill.size = {124, 46};
-    pill.color = paleGold.withAlpha(0.47f);
-    Object& word = place.addChild("Label");
-    auto& text = word.add<Text>();
-    text.text = std::move(label);
-    text.style = {.size = 21, .color = paleGold, .weight = TextStyle::Weight::Regular, .letterSpacing = 0.12f};
-    return {button, pill, word.add<CanvasGroup>()};
+Object& ending::addSkipSign(Object& parent) {
+    Object& canvas = widgets::addCanvas(parent, "SkipCanvas");
+    canvas.get<Canvas>().takesKeyFocus = false;
+    Object& sign = widgets::addIconButton(widgets::addAnchored(canvas, "Skip", {1, 0}, {-64, 60}), "skip");
+    return sign.add<ConfirmShortcut>().object();
 }
 
 void buildEnding(Object& root) {

@@ -20,7 +20,12 @@ Object& addFromDawn(Object& root, std::string_view name) {
 
 void addCloud(Object& parent, Dice& dice, Vec3 at, float width, Color color, SortingLayer layer) {
     const std::string picture = format("ending/cloud_{}", dice.whole(1, 4));
-    const SpriteLook look{.at = at, .width = width * dice.between(0.8f, 1.2f), .color = color, .layer = layer, .order = layer == SortingLayer::Midground ? 40 : 0, .mirrored = dice.value() < 0.5f};
+    const SpriteLook look{.at = at,
+                          .width = width * dice.between(0.8f, 1.2f),
+                          .color = color,
+                          .layer = layer,
+                          .order = layer == SortingLayer::Midground ? 40 : 0,
+                          .mirrored = dice.value() < 0.5f};
     addSprite(parent, "Cloud", picture, look).object().add<SimpleWrapUp>();
 }
 
@@ -28,7 +33,8 @@ void addCloud(Object& parent, Dice& dice, Vec3 at, float width, Color color, Sor
 void addCloudRow(Object& parent, Dice& dice, float depth, float z, int count, float width, Color color) {
     const float spacing = (600 + depth * 8 / 3) / count, first = dice.between(0, spacing);
     for (int i = 0; i < count; ++i) {
-        const Vec3 at{first + (i - count / 2.f + dice.between(-0.2f, 0.2f)) * spacing, -depth - i, z + dice.between(-0.09f, 0.09f) * width};
+        const Vec3 at{first + (i - count / 2.f + dice.between(-0.2f, 0.2f)) * spacing, -depth - i,
+                      z + dice.between(-0.09f, 0.09f) * width};
         addCloud(parent, dice, at, width, color, SortingLayer::Background);
     }
 }
@@ -41,7 +47,13 @@ Color starColor(Dice& dice) {
 /// Stars grow with their distance from the tower, since the camera draws back as fast as they light.
 SpriteRenderer& addStar(Object& parent, Dice& dice, Vec3 offset, float size) {
     const float width = size * (7 + 0.03f * std::min(offset.length(), 800.f));
-    return addSprite(parent, "Star", "ending/sky_star", {.at = offset, .width = width, .color = starColor(dice), .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .order = -1});
+    return addSprite(parent, "Star", "ending/sky_star",
+                     {.at = offset,
+                      .width = width,
+                      .color = starColor(dice),
+                      .blend = Blend::Additive,
+                      .layer = SortingLayer::MidgroundDeep,
+                      .order = -1});
 }
 
 /// Mostly small, with a rare great one.
@@ -81,7 +93,13 @@ void addVeils(Object& sky, Dice& dice) {
     constexpr Color tints[] = {rgb(0x6a4fd0), rgb(0xc0608f), rgb(0x3f7fd0)};
     for (int i = 0; i < 12; ++i) {
         const Vec3 offset = around(-100 + 200 * (i * 7 % 12) / 11.f, 260 + 105.f * i);
-        const SpriteLook look{.at = offset, .width = 520 + 50.f * i, .color = tints[i % 3] * 0.42f, .blend = Blend::Additive, .layer = SortingLayer::Background, .order = -2, .angle = dice.between(0, 360)};
+        const SpriteLook look{.at = offset,
+                              .width = 520 + 50.f * i,
+                              .color = tints[i % 3] * 0.42f,
+                              .blend = Blend::Additive,
+                              .layer = SortingLayer::Background,
+                              .order = -2,
+                              .angle = dice.between(0, 360)};
         lightWithSky(addSprite(sky, "Veil", format("meteors/wisp_{}", i % 3 + 1), look));
     }
 }
@@ -110,20 +128,43 @@ void addShootingStars(Object& sky) {
 }  // namespace
 
 SpriteRenderer& addHeavens(Object& root) {
-    addSky(root, {{dawn, {{0, rgb(0x3a2452)}, {0.5, rgb(0x1e1844)}, {1, rgb(0x0e0e2e)}}},
-                  {world::endStation - 300, {{0, rgb(0xb87084)}, {0.35, rgb(0x6c4a88)}, {0.7, rgb(0x35317a)}, {1, rgb(0x1c1f58)}}},
-                  {world::endToFade - 200, {{0, rgb(0x96608a)}, {0.35, rgb(0x524284)}, {0.7, rgb(0x282a6c)}, {1, rgb(0x14184a)}}},
-                  {world::endTowerTop, {{0, rgb(0x62457c)}, {0.3, rgb(0x332e6c)}, {0.65, rgb(0x171b4e)}, {1, rgb(0x090c2c)}}},
-                  {world::endTowerTop + 400, {{0, rgb(0x9a6084)}, {0.2, rgb(0x4a3878)}, {0.5, rgb(0x1b1e56)}, {1, rgb(0x080a28)}}}});
-    addBackdrop(root, "FarStars", "common/stars", {.depth = 2200, .tileWidth = 3300, .colorAt = {{dawn - dawning, white.withAlpha(0)}, {dawn, rgb(0xdcd8ff, 0.45f)}}, .blend = Blend::Additive, .order = -9});
-    addBackdrop(root, "Haze", "common/haze", {.depth = 700, .tileWidth = 2600, .tileHeight = 1300, .colorAt = {{dawn - dawning, rgb(0x8f6fd0, 0)}, {dawn, rgb(0x8f6fd0, 0.13f)}}, .drift = {6, 0}, .blend = Blend::Additive, .order = -3});
+    addSky(root,
+           {{dawn, {{0, rgb(0x3a2452)}, {0.5, rgb(0x1e1844)}, {1, rgb(0x0e0e2e)}}},
+            {world::endStation - 300,
+             {{0, rgb(0xb87084)}, {0.35, rgb(0x6c4a88)}, {0.7, rgb(0x35317a)}, {1, rgb(0x1c1f58)}}},
+            {world::endToFade - 200,
+             {{0, rgb(0x96608a)}, {0.35, rgb(0x524284)}, {0.7, rgb(0x282a6c)}, {1, rgb(0x14184a)}}},
+            {world::endTowerTop, {{0, rgb(0x62457c)}, {0.3, rgb(0x332e6c)}, {0.65, rgb(0x171b4e)}, {1, rgb(0x090c2c)}}},
+            {world::endTowerTop + 400,
+             {{0, rgb(0x9a6084)}, {0.2, rgb(0x4a3878)}, {0.5, rgb(0x1b1e56)}, {1, rgb(0x080a28)}}}});
+    addBackdrop(root, "FarStars", "common/stars",
+                {.depth = 2200,
+                 .tileWidth = 3300,
+                 .colorAt = {{dawn - dawning, white.withAlpha(0)}, {dawn, rgb(0xdcd8ff, 0.45f)}},
+                 .blend = Blend::Additive,
+                 .order = -9});
+    addBackdrop(root, "Haze", "common/haze",
+                {.depth = 700,
+                 .tileWidth = 2600,
+                 .tileHeight = 1300,
+                 .colorAt = {{dawn - dawning, rgb(0x8f6fd0, 0)}, {dawn, rgb(0x8f6fd0, 0.13f)}},
+                 .drift = {6, 0},
+                 .blend = Blend::Additive,
+                 .order = -3});
 
     Object& window = addFromDawn(root, "FarSky").addChild("Window", top + Vec3{0, -2000, 0});
     window.addChild("EndTower_Left", {-150, 0, 0});
     window.addChild("EndTower_Right", {150, 0, 0});
     window.add<BackgroundFollow>();
     window.add<TopNebulaLocator>().individualNebulaWidth = 4000;
-    return addSprite(window, "Galaxy", "ending/galaxy", {.at = {200, 0, 380}, .width = 7400, .color = white.withAlpha(0.22f), .blend = Blend::Additive, .layer = SortingLayer::Background, .order = -8, .angle = -21});
+    return addSprite(window, "Galaxy", "ending/galaxy",
+                     {.at = {200, 0, 380},
+                      .width = 7400,
+                      .color = white.withAlpha(0.22f),
+                      .blend = Blend::Additive,
+                      .layer = SortingLayer::Background,
+                      .order = -8,
+                      .angle = -21});
 }
 
 void addClouds(Object& root, bool inGame) {

@@ -23,7 +23,8 @@ SpriteRenderer& addLamps(Object& parent, const std::string& picture, SpriteLook 
 }
 
 /// Its lamps glimmer as the pair flies past, and shine with the star at the top.
-void addStorey(Object& tower, const std::string& picture, const SpriteLook& look, SpriteRenderer& centerStar, bool inGame) {
+void addStorey(Object& tower, const std::string& picture, const SpriteLook& look, SpriteRenderer& centerStar,
+               bool inGame) {
     addSprite(tower, "Stone", picture, look);
     addLamps(tower, picture, look, 0).object().add<EndTowerLightUp>().centerStarRdr = centerStar;
     if (!inGame) return;
@@ -37,7 +38,12 @@ void addStorey(Object& tower, const std::string& picture, const SpriteLook& look
 EndPillarLineBeamState& addBeam(Object& parent, float fromZ, float toZ) {
     const Vec3 middle{world::centreX, -world::endTowerDepth, (fromZ + toZ) / 2};
     const float length = toZ - fromZ;
-    SpriteLook look{.width = length, .height = 3, .color = paleGold, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .angle = 90};
+    SpriteLook look{.width = length,
+                    .height = 3,
+                    .color = paleGold,
+                    .blend = Blend::Additive,
+                    .layer = SortingLayer::MidgroundDeep,
+                    .angle = 90};
     Object& line = addSprite(parent, "Beam", "common/streak", look).object().setPosition(middle);
     auto& beam = line.add<EndPillarLineBeamState>();
     look.height = 34;
@@ -88,12 +94,17 @@ void addTower(Object& root, SpriteRenderer& centerStar, bool inGame) {
     tower.add<PillarMovingClose>().farY = -world::endTowerDepth;
 
     Object& spire = tower.addChild("Spire", {0, 0, -spireHeight});
-    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar, false);
+    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar,
+              false);
     spire.add<TowerTopGrow>().deltaHeight = 14;
 
     float z = -spireHeight, width = spireWidth * spireFoot / tierHead;
     for (int tier = 0; tier < tierCount; ++tier) {
-        const SpriteLook look{.at = {0, 0, z}, .width = width, .layer = SortingLayer::Midground, .order = 2 * tier + 2, .pivot = tierPivot};
+        const SpriteLook look{.at = {0, 0, z},
+                              .width = width,
+                              .layer = SortingLayer::Midground,
+                              .order = 2 * tier + 2,
+                              .pivot = tierPivot};
         addStorey(tower, format("ending/tier_{}", tier % 3 + 1), look, centerStar, inGame);
         z -= width * tierHeight;
         width *= tierGrowth;
@@ -102,10 +113,12 @@ void addTower(Object& root, SpriteRenderer& centerStar, bool inGame) {
 
 Object& addBeacon(Object& parent, Vec3 at, float scale) {
     Object& beacon = parent.addChild("Beacon", at).setLocalScale(scale);
-    const SpriteLook body{.at = {0, 0, -6}, .width = 14, .layer = SortingLayer::MidgroundDeep, .order = 4, .pivot = {0.5, 0.75}};
+    const SpriteLook body{
+        .at = {0, 0, -6}, .width = 14, .layer = SortingLayer::MidgroundDeep, .order = 4, .pivot = {0.5, 0.75}};
     addSprite(beacon, "Body", "ending/beacon", body);
     for (int length = 1; length <= 3; ++length) {
-        const SpriteLook mast{.at = {0, 0, -7}, .width = 8.2f - 1.3f * length, .layer = SortingLayer::MidgroundDeep, .order = 4 - length};
+        const SpriteLook mast{
+            .at = {0, 0, -7}, .width = 8.2f - 1.3f * length, .layer = SortingLayer::MidgroundDeep, .order = 4 - length};
         addSprite(beacon, format("Middle{}", length), "ending/mast", mast);
     }
     auto& symbol = addLight(beacon, "TransSymbol", "ending/sky_star", {0, 0, -8.8}, 13, white.withAlpha(0));
@@ -144,7 +157,8 @@ void addClimbBeacons(Object& root) {
     for (float z = world::endingStart + 280; z < world::endToFade; z += 150) {
         const float depth = dice.between(70, 150), spacing = (600 + depth * 8 / 3) / 5;
         for (const float place : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f}) {
-            const Vec3 at{world::centreX + (place + dice.between(-0.15f, 0.15f)) * spacing, -depth, z + dice.between(-50, 50)};
+            const Vec3 at{world::centreX + (place + dice.between(-0.15f, 0.15f)) * spacing, -depth,
+                          z + dice.between(-50, 50)};
             addBeacon(root, at, dice.between(1.1f, 1.7f)).add<SimpleWrapUp>();
         }
     }

@@ -20,21 +20,47 @@ Object& addChapterLong(Object& root, std::string_view name) {
 }
 
 void addGas(Object& root) {
-    addBackdrop(root, "Stars", "common/stars", {.depth = 1800, .tileWidth = 2500, .colorAt = shownBetween(first, last, fade, rgb(0xd8dcff, 0.8f)), .blend = Blend::Additive, .order = -9});
-    addBackdrop(root, "Violet", "meteors/nebula_violet", {.depth = 900, .tileWidth = 1900, .colorAt = shownBetween(first, last, fade, white.withAlpha(0.8f)), .drift = {2, -3}, .blend = Blend::Additive, .order = -8});
-    const Gradient anger = Gradient::eased({{first + 250, white.withAlpha(0)}, {world::asteroids, white.withAlpha(0.5f)}, {last - 100, white.withAlpha(0.7f)}, {last + fade, white.withAlpha(0)}});
-    addBackdrop(root, "Ember", "meteors/nebula_ember", {.depth = 480, .tileWidth = 1150, .colorAt = anger, .drift = {-3, -2}, .blend = Blend::Additive, .order = -6});
-    addBackdrop(root, "Rubble", "meteors/rubble", {.depth = 130, .tileWidth = 290, .colorAt = shownBetween(first + 500, last, fade, white), .drift = {-1, -3}, .layer = SortingLayer::MidgroundDeep, .order = 1});
+    addBackdrop(root, "Stars", "common/stars",
+                {.depth = 1800,
+                 .tileWidth = 2500,
+                 .colorAt = shownBetween(first, last, fade, rgb(0xd8dcff, 0.8f)),
+                 .blend = Blend::Additive,
+                 .order = -9});
+    addBackdrop(root, "Violet", "meteors/nebula_violet",
+                {.depth = 900,
+                 .tileWidth = 1900,
+                 .colorAt = shownBetween(first, last, fade, white.withAlpha(0.8f)),
+                 .drift = {2, -3},
+                 .blend = Blend::Additive,
+                 .order = -8});
+    const Gradient anger = Gradient::eased({{first + 250, white.withAlpha(0)},
+                                            {world::asteroids, white.withAlpha(0.5f)},
+                                            {last - 100, white.withAlpha(0.7f)},
+                                            {last + fade, white.withAlpha(0)}});
+    addBackdrop(
+        root, "Ember", "meteors/nebula_ember",
+        {.depth = 480, .tileWidth = 1150, .colorAt = anger, .drift = {-3, -2}, .blend = Blend::Additive, .order = -6});
+    addBackdrop(root, "Rubble", "meteors/rubble",
+                {.depth = 130,
+                 .tileWidth = 290,
+                 .colorAt = shownBetween(first + 500, last, fade, white),
+                 .drift = {-1, -3},
+                 .layer = SortingLayer::MidgroundDeep,
+                 .order = 1});
 }
 
 /// It hangs over the chapter's first half, and is what the meteors come from.
 void addMoon(Object& sky) {
     const Vec3 at{world::centreX - 330, -1100, world::stageVI + 700};
-    addSprite(sky, "Moon", "meteors/moon", {.at = at, .width = 1500, .layer = SortingLayer::Background, .order = -7, .pivot = {0.4, 0.6}}).object().add<SimpleWrapUp>();
+    addSprite(sky, "Moon", "meteors/moon",
+              {.at = at, .width = 1500, .layer = SortingLayer::Background, .order = -7, .pivot = {0.4, 0.6}})
+        .object()
+        .add<SimpleWrapUp>();
 }
 
 /// Fills a box round the camera's axis, at a depth.
-ParticleSystem& addWeather(Object& sky, std::string_view name, float depth, Vec3 box, Color color, Picture picture = "common/spark") {
+ParticleSystem& addWeather(Object& sky, std::string_view name, float depth, Vec3 box, Color color,
+                           Picture picture = "common/spark") {
     Object& emitter = sky.addChild(name, {0, -depth, 0});
     emitter.add<Escort>(Utility::CamTr());
     auto& weather = attachSparks(emitter, color, picture);
@@ -78,8 +104,12 @@ void addNearGas(Object& sky) {
 /// Towers on torn-up rock. The deeper, the more of the haze's colour they take.
 void addIsland(Object& ruins, Dice& dice, Vec3 at, int look) {
     const float haze = progress(-60, -420, at.y);
-    const SpriteLook tower{.at = at, .height = 120 + 90 * haze, .color = lerp(white, rgb(0xb9a0ff, 0.62f), haze), .layer = SortingLayer::MidgroundDeep,
-                           .angle = dice.between(-16, 16), .pivot = {0.5, 0.3}};
+    const SpriteLook tower{.at = at,
+                           .height = 120 + 90 * haze,
+                           .color = lerp(white, rgb(0xb9a0ff, 0.62f), haze),
+                           .layer = SortingLayer::MidgroundDeep,
+                           .angle = dice.between(-16, 16),
+                           .pivot = {0.5, 0.3}};
     Object& island = addSprite(ruins, "Island", format("meteors/tower_{}", look % 3 + 1), tower).object();
     island.add<SimpleWrapUp>();
     if (haze > 0.4f) return;
@@ -91,7 +121,10 @@ void addIsland(Object& ruins, Dice& dice, Vec3 at, int look) {
 void addLoosePiece(Object& ruins, Dice& dice, Vec3 at, int look) {
     Object& piece = ruins.addChild("Ruin", at).setLocalScale(dice.between(0.28f, 0.5f));
     const SpriteLook stone{.width = 24, .layer = SortingLayer::Midground, .order = 2, .angle = dice.between(0, 360)};
-    addSprite(piece, "Stone", format("meteors/ruin_{}", look % 4 + 1), stone).object().add<MeteorSpriteRotate>().speedRange = 9;
+    addSprite(piece, "Stone", format("meteors/ruin_{}", look % 4 + 1), stone)
+        .object()
+        .add<MeteorSpriteRotate>()
+        .speedRange = 9;
     piece.add<SimpleWrapUp>();
     piece.add<RuinsWavering>();
 }
@@ -118,10 +151,12 @@ void addRuins(Object& root) {
         const float depth = look % 2 == 0 ? dice.between(90, 150) : dice.between(250, 420);
         // Three to a row, across the distance at which things repeat at that depth.
         const float spacing = (600 + depth * 8 / 3) / 3, x = world::centreX + dice.between(0.15f, 0.85f) * spacing;
-        for (const int place : {-1, 0, 1}) addIsland(ruins, dice, {x + place * spacing, -depth, z + dice.between(-50, 50)}, look++);
+        for (const int place : {-1, 0, 1})
+            addIsland(ruins, dice, {x + place * spacing, -depth, z + dice.between(-50, 50)}, look++);
     }
     for (int piece = 0; piece < 130; ++piece) {
-        const Vec3 at{dice.between(-300, 300), -dice.between(2, 8), dice.between(world::stageVI + 260, world::asteroids - 60)};
+        const Vec3 at{dice.between(-300, 300), -dice.between(2, 8),
+                      dice.between(world::stageVI + 260, world::asteroids - 60)};
         addLoosePiece(ruins, dice, at, piece);
     }
 }

@@ -25,7 +25,7 @@ void addShower(Object& root) {
 
 struct Salvos {
     float from, to;
-    Range pause;  ///< in seconds
+    Range pause;       ///< in seconds
     int small, large;  ///< at most
     float speed;
 };
@@ -76,10 +76,24 @@ void buildMeteors(Object& root) {
     addRuins(root);
     addNebulae(root);
     addShower(root);
-    addSalvos(root, {.from = world::stageVI + 500, .to = world::asteroids, .pause = {5, 9}, .small = 3, .large = 0, .speed = 13});
-    addSalvos(root, {.from = world::asteroids, .to = world::denseFieldsEnd, .pause = {3, 6}, .small = 4, .large = 1, .speed = 16});
-    addSalvos(root, {.from = world::burningMarks[0], .to = world::breakingPoint, .pause = {3, 5}, .small = 3, .large = 1, .speed = 18});
-    addSalvos(root, {.from = world::breakingPoint, .to = world::death - 90, .pause = {0.8, 2}, .small = 6, .large = 2, .speed = 22});
+    addSalvos(
+        root,
+        {.from = world::stageVI + 500, .to = world::asteroids, .pause = {5, 9}, .small = 3, .large = 0, .speed = 13});
+    addSalvos(
+        root,
+        {.from = world::asteroids, .to = world::denseFieldsEnd, .pause = {3, 6}, .small = 4, .large = 1, .speed = 16});
+    addSalvos(root, {.from = world::burningMarks[0],
+                     .to = world::breakingPoint,
+                     .pause = {3, 5},
+                     .small = 3,
+                     .large = 1,
+                     .speed = 18});
+    addSalvos(root, {.from = world::breakingPoint,
+                     .to = world::death - 90,
+                     .pause = {0.8, 2},
+                     .small = 6,
+                     .large = 2,
+                     .speed = 22});
     addBelts(root);
     addSetPieces(root);
 }

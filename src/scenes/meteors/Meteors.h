@@ -18,7 +18,8 @@ Template asteroid();
 void addSceneMeteor(Object& parent, Vec3 at, float scale);
 
 /// Particles that wait to be played, and then all leave at once.
-ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture, Color color, int count, float lifetime);
+ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture, Color color, int count,
+                         float lifetime);
 
 void addDeepSpace(Object& root);
 void addNebulae(Object& root);

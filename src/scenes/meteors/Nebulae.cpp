@@ -34,7 +34,8 @@ ParticleSystem& attachGas(Object& object, Picture wisp, Color color, float size,
 /// Holds looks that need only exist while the nebula can be seen.
 Object& addNearLooks(Object& nebula) {
     Object& looks = nebula.addChild("Looks");
-    looks.add<HeightFade>(Curve{{nebula.z() - 130, 0}, {nebula.z() - 110, 1}, {nebula.z() + 110, 1}, {nebula.z() + 130, 0}});
+    looks.add<HeightFade>(
+        Curve{{nebula.z() - 130, 0}, {nebula.z() - 110, 1}, {nebula.z() + 110, 1}, {nebula.z() + 130, 0}});
     return looks;
 }
 

@@ -14,7 +14,8 @@ using LV6STAGE = CharacterManager::LV6STAGE;
 constexpr int darknessOrder = 50, lightOrder = 60;
 
 SpriteRenderer& addLight(Object& parent, std::string_view name, Picture picture, float width, Color color) {
-    return addSprite(parent, name, picture, {.width = width, .color = color, .blend = Blend::Additive, .order = lightOrder});
+    return addSprite(parent, name, picture,
+                     {.width = width, .color = color, .blend = Blend::Additive, .order = lightOrder});
 }
 
 RotatingXYZ& spin(Object& object, float speed) {
@@ -76,7 +77,9 @@ void addBlaze(Object& root) {
 
     Object& gilding = root.addChild("Gilding");
     gilding.add<StageFade>(StageFade::Opacities{.revival = 1, .burnOut = 0.25f}, 0.15f);
-    addBackdrop(gilding, "Gas", "meteors/nebula_white", {.depth = 210, .tileWidth = 560, .colorAt = {{0, rgb(0xff9c4a, 0.3f)}}, .blend = Blend::Additive, .order = -5});
+    addBackdrop(
+        gilding, "Gas", "meteors/nebula_white",
+        {.depth = 210, .tileWidth = 560, .colorAt = {{0, rgb(0xff9c4a, 0.3f)}}, .blend = Blend::Additive, .order = -5});
 }
 
 /// A flash, a ring that runs out over the whole view, and a spray of sparks.

@@ -60,9 +60,20 @@ void addFire(Object& meteor, float width, float rate, Color color, SortingLayer 
     trail.startSpeed = 1;
 
     Object& flame = meteor.addChild("Flame");
-    const SpriteLook tail{.width = width * 1.6f, .color = color, .blend = Blend::Additive, .layer = layer, .order = -1, .angle = 180, .pivot = {0.5, 0.105}};
+    const SpriteLook tail{.width = width * 1.6f,
+                          .color = color,
+                          .blend = Blend::Additive,
+                          .layer = layer,
+                          .order = -1,
+                          .angle = 180,
+                          .pivot = {0.5, 0.105}};
     addSprite(flame, "Tail", "meteors/tail", tail);
-    addSprite(flame, "Glow", "common/glow", {.width = width * 5, .color = color.withAlpha(0.6f * color.a), .blend = Blend::Additive, .layer = layer, .order = -1});
+    addSprite(flame, "Glow", "common/glow",
+              {.width = width * 5,
+               .color = color.withAlpha(0.6f * color.a),
+               .blend = Blend::Additive,
+               .layer = layer,
+               .order = -1});
     flame.add<MeteorFlame>(trail);
 }
 
@@ -86,7 +97,8 @@ MeteorMovement& makeFarMeteor(Object& meteor) {
 
 }  // namespace
 
-ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture, Color color, int count, float lifetime) {
+ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture, Color color, int count,
+                         float lifetime) {
     auto& burst = attachSparks(parent.addChild(name), color, picture);
     burst.playsOnEnable = burst.loops = false;
     burst.rate = 0;
@@ -94,7 +106,8 @@ ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture,
     burst.bursts = {{0, count}};
     burst.startLifetime = lifetime;
     burst.lifetimeSpread = count > 1 ? 0.5f : 0;
-    burst.colorOverLife = {{0, white.withAlpha(0)}, {0.03, white}, {0.4, white.withAlpha(0.6f)}, {1, white.withAlpha(0)}};
+    burst.colorOverLife = {
+        {0, white.withAlpha(0)}, {0.03, white}, {0.4, white.withAlpha(0.6f)}, {1, white.withAlpha(0)}};
     return burst;
 }
 

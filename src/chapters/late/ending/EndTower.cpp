@@ -9,7 +9,9 @@ void PillarMovingClose::setUp() {
     topZ = getObject("EndTowerTop").z();
 }
 
-void PillarMovingClose::onFrame() { object().setY(lerp(farY, closeY, progress(bottomZ, topZ, Utility::GetATr()->z()))); }
+void PillarMovingClose::onFrame() {
+    object().setY(lerp(farY, closeY, progress(bottomZ, topZ, Utility::GetATr()->z())));
+}
 
 void TowerTopGrow::setUp() {
     originZpos = object().z();

@@ -138,7 +138,8 @@ void DeathDissolveParticle::onFrame() {
 void DeathDissolveParticle::emitFlow() const {
     const float polar = Random::looks.between(0, 360), azimuth = Random::looks.between(0, 360);
     const Vec3 outward = Rotation::about(zAxis, azimuth) * (Rotation::about(yAxis, polar) * zAxis);
-    EmitEnergyFlow::Emit(object().position() + outward * (3 * energyEmissionTimer + 5), *Utility::GetBTr(), 135, 1, 1, 2);
+    EmitEnergyFlow::Emit(object().position() + outward * (3 * energyEmissionTimer + 5), *Utility::GetBTr(), 135, 1, 1,
+                         2);
 }
 
 }  // namespace lirrow

@@ -7,7 +7,8 @@
 namespace lirrow {
 
 /// Star A goes nova in slow motion: its core swells and collapses, a wave runs out, and the light rains on star B.
-/// It has the children "CoreSprites", "star", "Particle_energySpark" and "Wave" (with "WaveCircle" and "Particle_dust").
+/// It has the children "CoreSprites", "star", "Particle_energySpark" and "Wave" (with "WaveCircle" and
+/// "Particle_dust").
 class DeathExplosion : public Behaviour {
 public:
     static inline bool explosionEnded = false;

@@ -47,7 +47,7 @@ void MeteorMovement::Controller() {
         return;
     }
     Moving();
-    if (myState == STATE::FALLING) autoRespawn && stage != STAGE::END ? Respawn() : AutoDestroy();
+    if (myState == STATE::FALLING) autoRespawn&& stage != STAGE::END ? Respawn() : AutoDestroy();
 }
 
 void MeteorMovement::SpeedManger() {
@@ -120,7 +120,8 @@ void MeteorMovement::strike(int star) {
 
 void MeteorMovement::HitEffect(Vec3 at, float size, float intensity) {
     for (int left = crumbleTr ? crumbleCount(intensity) : 0; left > 0; --left) {
-        const auto crumble = PoolManager::instance().ReuseObject(crumbleTr, scatteredAround(at, crumbleOriginOffSetRange));
+        const auto crumble =
+            PoolManager::instance().ReuseObject(crumbleTr, scatteredAround(at, crumbleOriginOffSetRange));
         if (!crumble) break;
         crumble->setLocalScale(Random::play.between(0.8f, 1.5f) * size);
         crumble->get<MeteorMovement>().launch(direction.normalized().x, fallingSpeedSet);

@@ -2,8 +2,8 @@
 
 #include "core/Utility.h"
 #include "core/audio/NewSoundManager.h"
-#include "core/flow/SlowModManager.h"
 #include "core/effects/lightening.h"
+#include "core/flow/SlowModManager.h"
 #include "core/pair/CharacterManager.h"
 
 namespace lirrow {

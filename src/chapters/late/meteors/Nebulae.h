@@ -31,7 +31,7 @@ class NebulaBoost : public Behaviour {
 /// Strikes the first star that enters with lightning, and then slowly clears.
 class NebulaHitAndClear : public Behaviour {
 public:
-    bool canClear = true;             ///< or else it never strikes
+    bool canClear = true;  ///< or else it never strikes
     float alpha = 1;
     float alphaReduceSpeed = 0.015f;  ///< per second
 

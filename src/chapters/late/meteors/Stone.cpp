@@ -41,7 +41,9 @@ void Stone::throwDust(const Template& shreds, Vec3 at, Vec3 scale) const {
     }
 }
 
-void Stone::fadeAway(const Object& stone) { stone.child("SpriteContainer").get<RandomSprite>().Fade(3 / Time::scale()); }
+void Stone::fadeAway(const Object& stone) {
+    stone.child("SpriteContainer").get<RandomSprite>().Fade(3 / Time::scale());
+}
 
 void Stone::setTouchable(const Object& stone, bool touchable) {
     if (const auto collider = stone.find<Collider>()) collider->setEnabled(touchable);
