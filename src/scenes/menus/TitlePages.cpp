@@ -84,10 +84,12 @@ void addSecondTapNote(Object& parent, const TwoTapButton& button, Vec2 at) {
 void addLanguageButton(Object& page, LANGUAGE language, Vec2 at) {
     Image& back = addLight(page, "common/glow", 330, gold.withAlpha(0.3f), at);
     back.size.y = 130;
-    Object& button = attachButton(addNode(addNode(back.object(), "Row"), "Language"), {210, 64}).object();
+    const auto index = static_cast<std::size_t>(language);
+    Object& button = back.object().addChild("Row").addChild(format("{}-Button", LanguageSelect::versionNames.at(index)));
+    attachButton(button, {210, 64});
     auto& select = handleBy<iOSLanguageSelect>(button);
     select.myLanguage = language;
-    select.myTextImage = addText(button, words::languageNames.at(static_cast<std::size_t>(language)), label);
+    select.myTextImage = addText(button, words::languageNames.at(index), label);
 }
 
 void addBackPage(Object& page) {
