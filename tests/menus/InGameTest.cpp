@@ -42,7 +42,7 @@ TEST_F(InGame, TheMenuIsOpenExactlyWhileTheGameIsPaused) {
     expectPaused(true);
     press(Key::Pad0);
     expectPaused(false);
-    Engine::setPaused(true);
+    Engine::pauseApplication(true);
     expectPaused(true);
 }
 

@@ -11,6 +11,7 @@ void addSaveData(Object& root);
 void addFrontEnd(Object& root);
 
 // Other ways into the game
+void buildOneTapTitle(Object& root);
 void buildKeyboardTitle(Object& root);
 void buildCanvasTitle(Object& root);
 void buildDropDownTitle(Object& root);

@@ -8,7 +8,10 @@ namespace lirrow::title {
 /// What every title over the tower has: the camera with its animations, the fade, and the object "Manager".
 TitleScreenManager& addStage(Object& root);
 
+/// How many it takes to start a new game or a chapter.
+enum class Taps { One, Two };
+
 /// The seven pages, side by side under the menu's object.
-void addPages(iOSMenuManager& menu);
+void addPages(iOSMenuManager& menu, Taps taps);
 
 }  // namespace lirrow::title

@@ -186,7 +186,7 @@ void addPlayersPage(iOSMenuManager& menu, Object& page) {
 }
 
 /// Its ring stands round the star on the tower's top.
-void addNewGameButton(Object& page) {
+void addNewGameButton(Object& page, Taps taps) {
     constexpr float size = 300;
     Object& object = attachButton(addNode(page, "NewGame", {0, 30}), {320, 400}).object();
     Object& face = addNode(object, "Face", {0, -30});
@@ -200,11 +200,12 @@ void addNewGameButton(Object& page) {
     button.whirlIMG = dial.whirl;
     button.myAnimator = dial.animator;
     addWords(face, words::newGame, heading, {0, 190});
-    addSecondTapNote(face, button, {0, 256});
+    button.doubleClick = taps == Taps::Two;
+    if (button.doubleClick) addSecondTapNote(face, button, {0, 256});
 }
 
-void addStartPage(iOSMenuManager& menu, Object& page, Object& chapterPages) {
-    addNewGameButton(page);
+void addStartPage(iOSMenuManager& menu, Object& page, Object& chapterPages, Taps taps) {
+    addNewGameButton(page, taps);
 
     Object& face = addMedallion(page, "Chapters", {360, 0});
     face.setLocalScale(0.8f).parent().get<Button>().size = medallionButton * 0.85f;
@@ -216,7 +217,7 @@ void addStartPage(iOSMenuManager& menu, Object& page, Object& chapterPages) {
     addWayBack(menu, page);
 }
 
-void addChapterButton(Object& page, std::size_t chapter, Vec2 at) {
+void addChapterButton(Object& page, std::size_t chapter, Vec2 at, Taps taps) {
     constexpr std::array numerals{"I", "II", "III", "IV", "V", "VI"};
     Object& face = addMedallion(page, format("Chapter{}", numerals[chapter]), at);
     addImage(face, "menus/shade", medallionSize * 1.3f, night.withAlpha(0.35f));
@@ -225,19 +226,21 @@ void addChapterButton(Object& page, std::size_t chapter, Vec2 at) {
             {0, nameY});
     addWords(face, words::chapterNames[chapter], label, {0, nameY - 30});
 
-    ChapterButton& button = handleBy<SelectLevelButton>(face.parent());
+    ChapterButton& button = taps == Taps::Two ? static_cast<ChapterButton&>(handleBy<SelectLevelButton>(face.parent()))
+ : handleBy<SelectableButtonParent>(face.parent());
     button.level = titleChapters[chapter];
     button.lockIMG = addImage(face, "menus/locked", medallionSize);
     const Dial dial(face, medallionSize);
     button.myIMG = dial.ring;
     button.whirlIMG = dial.whirl;
     button.myAnimator = dial.animator;
-    addSecondTapNote(face, button, {0, nameY - 82});
+    button.doubleClick = taps == Taps::Two;
+    if (button.doubleClick) addSecondTapNote(face, button, {0, nameY - 82});
 }
 
-void addChapterPage(iOSMenuManager& menu, Object& page, std::size_t first) {
+void addChapterPage(iOSMenuManager& menu, Object& page, std::size_t first, Taps taps) {
     addHeading(page, words::chapters, {0, headingY});
-    for (const int column : {0, 1, 2}) addChapterButton(page, first + column, {(column - 1) * 310, 30});
+    for (const int column : {0, 1, 2}) addChapterButton(page, first + column, {(column - 1) * 310, 30}, taps);
     addWayBack(menu, page);
 }
 
@@ -285,7 +288,7 @@ void addMenuAnimation(Object& menu) {
 
 }  // namespace
 
-void addPages(iOSMenuManager& menu) {
+void addPages(iOSMenuManager& menu, Taps taps) {
     Object& row = menu.object();
     addMenuAnimation(row);
     Object& chapterPages = row.addChild("LevelButtons");
@@ -295,12 +298,12 @@ void addPages(iOSMenuManager& menu) {
     addBackPage(addPage(menu, row, "Back", PAGE::BACK));
     addCover(addPage(menu, row, "Cover", PAGE::COVER));
     addPlayersPage(menu, addPage(menu, row, "Players", PAGE::PLAYERS));
-    addStartPage(menu, addPage(menu, row, "StartOrSelect", PAGE::START_OR_SELECT), chapterPages);
+    addStartPage(menu, addPage(menu, row, "StartOrSelect", PAGE::START_OR_SELECT), chapterPages, taps);
 
     Object& beginning = addPage(menu, chapterPages, "Beginning", PAGE::LEVEL_SELECT_BEGINNING);
-    addChapterPage(menu, beginning, 0);
+    addChapterPage(menu, beginning, 0, taps);
     addIconButton(addCorner(beginning, "Next", 1), "onward", [&menu] { menu.NextPage(); });
-    addChapterPage(menu, addPage(menu, chapterPages, "End", PAGE::LEVEL_SELECT_END), 3);
+    addChapterPage(menu, addPage(menu, chapterPages, "End", PAGE::LEVEL_SELECT_END), 3, taps);
     addControlPage(menu, addPage(menu, row, "ControlMode", PAGE::CONTROL_MODE));
 }
 

@@ -73,13 +73,13 @@ void addUnlockLogo(Object& camera) {
     logo.add<BrenmoorCheatCodeLogo>();
 }
 
-void addMenu(Object& canvas, TitleScreenManager& manager) {
+void addMenu(Object& canvas, TitleScreenManager& manager, title::Taps taps) {
     Object& mask = canvas.addChild("BlackMask");
     mask.add<TitleBlackMask>().myIMG = attachCover(mask, night.withAlpha(0.3f));
 
     auto& menu = addGroup(canvas, "Menu").object().add<iOSMenuManager>();
     menu.camAnimator = manager.camAnimator;
-    title::addPages(menu);
+    title::addPages(menu, taps);
     if (Demo::isDemoBuild) menu.object().add<AttractStart>();
 }
 
@@ -99,6 +99,13 @@ void addSkipButton(Object& root, TitleScreenManager& manager) {
         group.alpha = alpha;
         group.interactable = alpha > 0;
     });
+}
+
+void addTouchTitle(Object& root, title::Taps taps) {
+    TitleScreenManager& manager = title::addStage(root);
+    addUnlockLogo(manager.camAnimator->object());
+    addTitleSounds(root.addChild("MenuAudio").add<MenuAudioManager>().object());
+    addMenu(addCanvas(root, "Canvas"), manager, taps);
 }
 
 }  // namespace
@@ -121,11 +128,8 @@ TitleScreenManager& title::addStage(Object& root) {
     return manager;
 }
 
-void buildTitle(Object& root) {
-    TitleScreenManager& manager = title::addStage(root);
-    addUnlockLogo(manager.camAnimator->object());
-    addTitleSounds(root.addChild("MenuAudio").add<MenuAudioManager>().object());
-    addMenu(addCanvas(root, "Canvas"), manager);
-}
+void buildTitle(Object& root) { addTouchTitle(root, title::Taps::Two); }
+
+void buildOneTapTitle(Object& root) { addTouchTitle(root, title::Taps::One); }
 
 }  // namespace lirrow

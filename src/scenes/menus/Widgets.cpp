@@ -150,4 +150,15 @@ Object& addWordSprite(Object& parent, std::string_view name, float height, Vec3 
     return object.add<SpriteLanguageSelect>().object();
 }
 
+ManuManager& addKeyboardMenu(Object& camera, float x, float top, const std::vector<std::string_view>& options) {
+    constexpr float distance = 50, lineHeight = 6;
+    Object& column = camera.addChild("KeyboardMenu", {x, top, distance}).setRotation({});
+    auto& menu = column.add<ManuManager>();
+    for (const std::string_view option : options)
+        menu.Options.emplace_back(addWordSprite(column, option, 4.6f, zAxis * -lineHeight * menu.Options.size()));
+    const SpriteLook arrow{.at = {-13, 0, 0}, .width = 3, .color = gold, .layer = SortingLayer::Foreground, .order = 10};
+    menu.arrowTr = addSprite(column, "Arrow", "menus/icon_star", arrow).object();
+    return menu;
+}
+
 }  // namespace lirrow::widgets

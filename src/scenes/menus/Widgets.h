@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Controls.h"
+#include "menus/fronts/KeyboardMenu.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/Words.h"
 
@@ -59,5 +60,7 @@ void addBreath(CanvasGroup& group, float lowest, float period);
 Object& addWorldWords(Object& parent, const Words& words, float size, Vec3 at);
 /// One of the pictures "menus/word_<name>_<language>".
 Object& addWordSprite(Object& parent, std::string_view name, float height, Vec3 at);
+/// A column of such pictures before the camera, from a place in a view 58 high. The caller gives each its option.
+ManuManager& addKeyboardMenu(Object& camera, float x, float top, const std::vector<std::string_view>& options);
 
 }  // namespace lirrow::widgets
