@@ -5,6 +5,7 @@
 #include "scenes/World.h"
 #include "scenes/main/Game.h"
 #include "scenes/sound/SoundScenes.h"
+#include "scenes/menus/MenuScenes.h"
 #include "scenes/speeding/Cover.h"
 
 namespace lirrow {
@@ -43,6 +44,7 @@ void buildMain(Object& root) {
     addMusicDirector(root);
 
     // Menus and controls
+    addFrontEnd(root);
 
     // The chapter starts
 }
