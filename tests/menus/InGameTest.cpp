@@ -71,7 +71,9 @@ TEST_F(InGame, TheMusicSwitchHoldsUntilItIsSwitchedBack) {
 
 TEST_F(InGame, ScreenshotsAreNewFilesAndSharingAlsoCopiesTheText) {
     const files::Bytes earlier{1, 2, 3};
-    const auto photo = [](const char* name) { return files::read(Application::settings.picturesFolder / name).value(); };
+    const auto photo = [](const char* name) {
+        return files::read(Application::settings.picturesFolder / name).value();
+    };
     ASSERT_TRUE(files::create(Application::settings.picturesFolder / "Lirrow-0001.png", earlier));
     open("main");
     CameraAppear::instance().ShowCamIcon();

@@ -39,7 +39,8 @@ TEST_F(PlayTime, BothLogsGrowByARecordWithThePlatformsLineEnds) {
         EXPECT_EQ(log("timeData.txt"), readable);
         EXPECT_EQ(log("timeDataForExecel.txt"), spreadsheet);
     }
-    EXPECT_EQ(dataAnalyticDisplay::BreakDown(), "pre = 0:0  atmp = 0:0  i = 1:15  ii = 0:0  iii = 0:0  iv = 0:0  v = 0:0  end = 0:2 ");
+    EXPECT_EQ(dataAnalyticDisplay::BreakDown(),
+              "pre = 0:0  atmp = 0:0  i = 1:15  ii = 0:0  iii = 0:0  iv = 0:0  v = 0:0  end = 0:2 ");
 }
 
 TEST_F(PlayTime, OtherPlatformsWriteNothingAndAFailureWarns) {

@@ -29,7 +29,8 @@ protected:
         };
         touch();
         for (const float stop : stops) {
-            for (const Vec3 goal = start + xAxis * stop; finger != goal; touch()) finger = moveToward(finger, goal, pace);
+            for (const Vec3 goal = start + xAxis * stop; finger != goal; touch())
+                finger = moveToward(finger, goal, pace);
         }
         InputFeed::lift(0);
         runFor(1.5f);
@@ -71,7 +72,9 @@ TEST_F(Title, ASwipeTurnsThePagePastHalfWayOrByAFlick) {
 TEST_F(Title, ANewGameTakesTwoTapsAndPlaysTheOpeningEvenAfterAVisitToTheChapters) {
     ChapterStart::_TestLevel = Level::VI;
     open("title", {.singlePlayerLevelUnlocked = Level::III});
-    for (const auto* control : {"Start", "OnePlayer", "NewGame", "StartOrSelect/Chapters", "Beginning/Previous", "NewGame"}) tapOn(control);
+    for (const auto* control :
+         {"Begin", "OnePlayer", "NewGame", "StartOrSelect/Chapters", "Beginning/Previous", "NewGame"})
+        tapOn(control);
     EXPECT_FALSE(iOSMenuManager::instance().gameStarted);
 
     tapOn("NewGame");
@@ -97,7 +100,7 @@ TEST_F(Title, AGamepadAloneStartsTwoPlayersAndSkipsTheOpening) {
 
     press(Key::Pad0);
     EXPECT_TRUE(reaches("main", 2.2f));
-    EXPECT_TRUE(CharacterManager::twoPlayerMod);
+    EXPECT_TRUE(TitleChoice::twoPlayerMode);
     EXPECT_EQ(CharacterManager::iOSControlScheme, Scheme::JOYSTICK);
 }
 
@@ -124,7 +127,7 @@ TEST_F(Title, KeysAloneReachAndLeaveEveryPage) {
 
 TEST_F(Title, OnlyChaptersThatTheModeHasReachedCanBeStarted) {
     open("title", veteran);
-    for (const auto* control : {"Start", "TwoPlayers", "StartOrSelect/Chapters"}) tapOn(control);
+    for (const auto* control : {"Begin", "TwoPlayers", "StartOrSelect/Chapters"}) tapOn(control);
     tapOn("ChapterIII", 2);
     for (const auto* control : {"ChapterII", "ChapterI", "ChapterII"}) tapOn(control);
     EXPECT_EQ(page(), PAGE::LEVEL_SELECT_BEGINNING);
@@ -143,6 +146,7 @@ TEST_F(Title, ContinueResumesTheChapterAndTheModeFromTheFile) {
     TitleChoice::twoPlayerMode = true;
     ChapterStart::_TestLevel = Level::III;
     open("main");
+    load("transition");
 
     // All that a restart of the program forgets
     SaveAndLoad::instance().object().destroyNow();
@@ -159,20 +163,20 @@ TEST_F(Title, ContinueResumesTheChapterAndTheModeFromTheFile) {
     EXPECT_FALSE(TitleChoice::gameStarted);
     EXPECT_TRUE(reaches("main", 1.2f));
     EXPECT_EQ(ChapterStart::_TestLevel, Level::III);
-    EXPECT_TRUE(CharacterManager::twoPlayerMod);
+    EXPECT_TRUE(TitleChoice::twoPlayerMode);
 }
 
 TEST_F(Title, TheLockedButtonRefusesUntilItIsTappedOftenOnOneVisit) {
     constexpr int taps = iOSTwoPlayersButton::tapsToUnlock;
     open("title");
-    tapOn("Start");
+    tapOn("Begin");
     tapOn("TwoPlayers", taps - 1);
     EXPECT_EQ(page(), PAGE::PLAYERS);
     EXPECT_TRUE(MenuAudioManager::instance().ObjMenuError->isPlaying());
     EXPECT_GT(at("TwoPlayers").get<iOSTwoPlayersButton>().hintIMG->alpha, 0.9);
 
     tapOn("Players/Previous");
-    tapOn("Start");
+    tapOn("Begin");
     tapOn("TwoPlayers", taps - 1);
     EXPECT_FALSE(SaveAndLoad::record().twoPlayersUnlocked);
     tapOn("TwoPlayers", 2);
@@ -203,7 +207,7 @@ TEST_F(Title, TheMouseChangesTheLanguageAndOpensTheWebsite) {
     EXPECT_EQ(openedUrl, "https://example.org/lirrow");
     EXPECT_EQ(onDisk().language, LANGUAGE::CN);
     EXPECT_EQ(page(), PAGE::COVER);
-    EXPECT_TRUE(at("Start/Words/CN").isActive());
+    EXPECT_TRUE(at("Begin/Words/CN").isActive());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "scenes/Journey.h"
 #include "scenes/World.h"
 #include "scenes/main/Game.h"
-#include "scenes/sound/SoundScenes.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/sound/SoundScenes.h"
 #include "scenes/speeding/Cover.h"
 
 namespace lirrow {

@@ -85,7 +85,8 @@ void addLanguageButton(Object& page, LANGUAGE language, Vec2 at) {
     Image& back = addLight(page, "common/glow", 330, gold.withAlpha(0.3f), at);
     back.size.y = 130;
     const auto index = static_cast<std::size_t>(language);
-    Object& button = back.object().addChild("Row").addChild(format("{}-Button", LanguageSelect::versionNames.at(index)));
+    Object& button =
+        back.object().addChild("Row").addChild(format("{}-Button", LanguageSelect::versionNames.at(index)));
     attachButton(button, {210, 64});
     auto& select = handleBy<iOSLanguageSelect>(button);
     select.myLanguage = language;
@@ -144,7 +145,7 @@ void addCover(Object& page) {
     addWords(column, words::tagline,
              {.size = 20, .color = gold.withAlpha(0.85f), .weight = label.weight, .letterSpacing = 0.3f}, {0, -32});
 
-    Object& start = attachButton(addNode(column, "Start", {0, -170}), {220, 72}).object();
+    Object& start = attachButton(addNode(column, "Begin", {0, -170}), {220, 72}).object();
     handleBy<iOSStartButton>(start);
     CanvasGroup& light = addGroup(start, "Light");
     addBreath(light, 0.35f, 5);
@@ -227,7 +228,7 @@ void addChapterButton(Object& page, std::size_t chapter, Vec2 at, Taps taps) {
     addWords(face, words::chapterNames[chapter], label, {0, nameY - 30});
 
     ChapterButton& button = taps == Taps::Two ? static_cast<ChapterButton&>(handleBy<SelectLevelButton>(face.parent()))
- : handleBy<SelectableButtonParent>(face.parent());
+                                              : handleBy<SelectableButtonParent>(face.parent());
     button.level = titleChapters[chapter];
     button.lockIMG = addImage(face, "menus/locked", medallionSize);
     const Dial dial(face, medallionSize);

@@ -156,7 +156,8 @@ ManuManager& addKeyboardMenu(Object& camera, float x, float top, const std::vect
     auto& menu = column.add<ManuManager>();
     for (const std::string_view option : options)
         menu.Options.emplace_back(addWordSprite(column, option, 4.6f, zAxis * -lineHeight * menu.Options.size()));
-    const SpriteLook arrow{.at = {-13, 0, 0}, .width = 3, .color = gold, .layer = SortingLayer::Foreground, .order = 10};
+    const SpriteLook arrow{
+        .at = {-13, 0, 0}, .width = 3, .color = gold, .layer = SortingLayer::Foreground, .order = 10};
     menu.arrowTr = addSprite(column, "Arrow", "menus/icon_star", arrow).object();
     return menu;
 }

@@ -25,7 +25,9 @@ constexpr GameData foreignRecord{.beginningSceneSkippable = true,
                                  .twoPlayersLevelUnlocked = Level::III,
                                  .language = LANGUAGE::CNT};
 
-Bytes after(const Bytes& stream, std::string_view marker) { return {std::ranges::search(stream, marker).end(), stream.end()}; }
+Bytes after(const Bytes& stream, std::string_view marker) {
+    return {std::ranges::search(stream, marker).end(), stream.end()};
+}
 
 Bytes patched(std::size_t offset, const Bytes& patch) {
     Bytes stream = foreignSave();
@@ -130,19 +132,24 @@ TEST_F(Save, MirrorsTheJourney) {
     begin();
     GameController::isInGame = true;
     const std::tuple<STAGE, bool, Level> journey[] = {
-        {STAGE::II, false, Level::NONE},         {STAGE::III, false, Level::III},     {STAGE::IV, false, Level::IV},
-        {STAGE::V, false, Level::SNOW_NORESCUE}, {STAGE::V, true, Level::QUIET_SNOW}, {STAGE::VI, true, Level::VI},
+        {STAGE::II, false, Level::NONE},     {STAGE::III, false, Level::III},
+        {STAGE::IV, false, Level::IV},       {STAGE::V, false, Level::SNOW_NORESCUE},
+        {STAGE::V, true, Level::QUIET_SNOW}, {STAGE::VI, true, Level::VI},
         {STAGE::END, true, Level::VI}};
     for (const auto& [stage, calm, level] : journey) {
         CharacterManager::gameStage = stage;
         SnowWind::SnowBlizzardFinished = calm;
         run();
-        EXPECT_EQ(onDisk(), (GameData{.beginningSceneSkippable = true, .levelToContinue = level, .singlePlayerLevelUnlocked = level}));
+        EXPECT_EQ(
+            onDisk(),
+            (GameData{.beginningSceneSkippable = true, .levelToContinue = level, .singlePlayerLevelUnlocked = level}));
     }
 
     CharacterManager::endState = CharacterManager::EndState::LIGHTENED;
     run();
-    EXPECT_EQ(onDisk(), (GameData{.beginningSceneSkippable = true, .twoPlayersUnlocked = true, .singlePlayerLevelUnlocked = Level::VI}));
+    EXPECT_EQ(onDisk(), (GameData{.beginningSceneSkippable = true,
+                                  .twoPlayersUnlocked = true,
+                                  .singlePlayerLevelUnlocked = Level::VI}));
 }
 
 TEST_F(Save, AChapterStartCountsAtOnceAndForItsModeAlone) {

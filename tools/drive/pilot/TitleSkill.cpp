@@ -23,7 +23,7 @@ private:
         using enum iOSMenuManager::PAGE;
         switch (page) {
             case BACK: return "Back/ToCover";
-            case COVER: return "Cover/Column/Start";
+            case COVER: return "Cover/Column/Begin";
             case PLAYERS: return players == 2 ? "Players/TwoPlayers" : "Players/OnePlayer";
             case START_OR_SELECT: return "StartOrSelect/NewGame";
             case LEVEL_SELECT_BEGINNING: return "LevelButtons/Beginning/Previous";
