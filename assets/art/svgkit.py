@@ -4,9 +4,14 @@ pictures = {}
 """The SVG text of every saved picture, by name. The build renders them."""
 
 
-def save(name, width, height, body):
-    """Adds a picture of that size in pixels. The body is SVG text, or a list of such texts."""
+def save(name, width, height, body, tiles=""):
+    """Adds a picture of that size in pixels. The body is SVG text, or a list of such texts.
+
+    `tiles` is "x", "y" or "xy" for a picture of noise that must join itself: the renderer's stitchTiles leaves a seam.
+    """
     content = body if isinstance(body, str) else "\n".join(body)
+    for axis in tiles:
+        content = _seamless(content, axis, width, height)
     pictures[name] = (
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n{content}\n</svg>'
@@ -37,6 +42,26 @@ def blur(name, radius):
     """A blur filter with room to spread."""
     spread = tag("feGaussianBlur", stdDeviation=radius)
     return tag("filter", spread, id=name, x="-50%", y="-50%", width="200%", height="200%")
+
+
+def _seamless(content, axis, width, height):
+    """Toward both ends of an axis the content gives way to its own middle, whose two halves join."""
+    side, length = ("width", width) if axis == "x" else ("height", height)
+    whole = {"x": 0, "y": 0, "width": width, "height": height}
+    middle = {**whole, axis: length // 8, side: length * 3 // 4}
+    spread = f"{length / 24} 0" if axis == "x" else f"0 {length / 24}"
+    steps = [
+        tag("feOffset", in_="SourceGraphic", result="ahead", **{f"d{axis}": length // 2}),
+        tag("feOffset", in_="SourceGraphic", result="behind", **{f"d{axis}": length // 2 - length}),
+        tag("feComposite", in_="ahead", in2="behind", result="rolled"),
+        tag("feFlood", flood_color="white", **middle),
+        tag("feGaussianBlur", stdDeviation=spread, result="middle", **whole),
+        tag("feComposite", in_="rolled", in2="middle", operator="out", result="ends"),
+        tag("feComposite", in_="SourceGraphic", in2="middle", operator="in"),
+        tag("feComposite", in2="ends", operator="arithmetic", k2=1, k3=1),
+    ]
+    joining = tag("filter", *steps, id=f"join_{axis}", filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB", **whole)
+    return joining + tag("g", content, filter=f"url(#join_{axis})")
 
 
 def _stops(stops):

@@ -31,5 +31,5 @@ def star_tile(size, count):
 
 for number in (1, 2, 3):
     save(f"cloud_{number}", 512, 256, cloud(number * 11))
-save("haze", 512, 512, [noise(5, "0.0059 0.0117", 2.0, 0.62), tag("rect", width=512, height=512, filter="url(#noise)")])
+save("haze", 512, 512, [noise(5, "0.0059 0.0117", 2.0, 0.62), tag("rect", width=512, height=512, filter="url(#noise)")], tiles="xy")
 save("stars", 1024, 1024, star_tile(1024, 420))

@@ -107,7 +107,7 @@ def mist_band():
     width, height = 1024, 128
     thinning = fade("thinning", width, height, [(0, 0), (0.25, 0.25), (0.55, 1), (0.8, 0.3), (1, 0)])
     body = tag("g", sheet(width, height, filter="url(#mist)"), mask="url(#thinning)")
-    save("mist", width, height, [noise("mist", 21, "0.004 0.03", "#ffffff", 2.2, 0.6), thinning, body])
+    save("mist", width, height, [noise("mist", 21, "0.004 0.03", "#ffffff", 2.2, 0.6), thinning, body], tiles="x")
 
 
 star_river()

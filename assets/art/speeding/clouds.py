@@ -65,4 +65,4 @@ def cirrus(size):
 for shade_number, (name, colours) in enumerate(PALETTES.items()):
     for number in (1, 2, 3):
         save(f"{name}_cloud_{number}", WIDTH, HEIGHT, heap(10 * shade_number + number, colours))
-save("cirrus", 512, 512, cirrus(512))
+save("cirrus", 512, 512, cirrus(512), tiles="xy")
