@@ -1,0 +1,70 @@
+#include "scenes/lake/Lake.h"
+
+#include "core/pool/AutoDisable.h"
+#include "engine/animation/Animator.h"
+#include "scenes/World.h"
+
+namespace lirrow {
+namespace {
+
+void addSkyColors(Object& root) {
+    const auto sky = [](std::uint32_t low, std::uint32_t middle, std::uint32_t high) {
+        return Gradient{{0, rgb(low)}, {0.5, rgb(middle)}, {1, rgb(high)}};
+    };
+    addSky(root, {{0, sky(0x0b3560, 0x0b3560, 0x040c28)},
+                  {260, sky(0x0e4470, 0x0a2c58, 0x061438)},
+                  {world::stageII, sky(0x0b3560, 0x071d44, 0x030a20)},
+                  {720, sky(0x041029, 0x030a1c, 0x020510)},
+                  {1300, sky(0x050b26, 0x04071b, 0x020410)},
+                  {1800, sky(0x080822, 0x08061e, 0x0a051c)},
+                  {world::lv2ToLv3, sky(0x0e0a2c, 0x211040, 0x421a50)}});
+}
+
+/// Scenery that is taken apart so many seconds after the pair has reached the city.
+Object& addChapter(Object& root, std::string_view name, float delay) {
+    Object& chapter = root.addChild(name);
+    auto& removal = chapter.add<AutoDisable>();
+    removal.disableStage = CharacterManager::STAGE::III;
+    removal.delay = delay;
+    return chapter;
+}
+
+}  // namespace
+
+LakeParts addLakeChapters(Object& root) {
+    addSkyColors(root);
+    Object& second = addChapter(root, "Level_2_Network", 30);
+    const lake::Network network = lake::addNetwork(second);
+    lake::addDarkness(second);
+
+    Object& first = addChapter(root, "Level_1_Lake", 1);
+    lake::addNight(first);
+    lake::addWater(first);
+    lake::addIslands(first);
+    lake::addTrees(first, network.gates);
+    return {network.mist, network.gates.at(1), network.top};
+}
+
+ParticleSystem& lake::addFireflies(Object& parent, Vec3 at, Vec3 box, float rate) {
+    auto& sparks = attachSparks(parent.addChild("Fireflies", at), firefly);
+    sparks.shape = ParticleSystem::Shape::Box;
+    sparks.box = box;
+    sparks.rate = rate;
+    sparks.startLifetime = 6;
+    sparks.lifetimeSpread = sparks.alphaSpread = 0.6f;
+    sparks.startSpeed = 1.4f;
+    sparks.speedSpread = 0.9f;
+    sparks.acceleration = {0.12, 0, 0};
+    sparks.startSize = {0.35, 1};
+    return sparks;
+}
+
+void lake::breathe(SpriteRenderer& sprite, float period, float least) {
+    const float most = sprite.color.a;
+    auto& state = sprite.object().add<Animator>().addState("Breathe", period);
+    state.loops = true;
+    state.track(Curve::eased({{0, most}, {period / 2, most * least}, {period, most}}),
+                [&sprite](float alpha) { sprite.color.a = alpha; });
+}
+
+}  // namespace lirrow
