@@ -76,7 +76,7 @@ void buildStarDust(Object& dust) {
     auto& sparks = attachSparks(dust, rgb(0x7fd8f5, 0.7f));
     sparks.shape = ParticleSystem::Shape::Disc;
     sparks.startLifetime = 5;
-    sparks.startSize = {0.012, 0.03};
+    sparks.startSize = {0.04, 0.1};  // its field scales them by ten
     sparks.sortingLayer = SortingLayer::MidgroundDeep;
 }
 
