@@ -71,6 +71,7 @@ public:
     static inline float xDistMax = 0;  ///< the length of the sideways tether
     static inline float upDist = 0;    ///< nearer than this, in x and in z, the pair flies
     static inline PerStar<bool> isHit{}, isBoosting{};
+    static inline PerStar<bool> hitInitiate{}, hitForceEnd{};  ///< requests that the next frame takes up
     static inline PerStar<float> speedingBoostSp{}, speedingTrailBoostSp{};
     static inline float playerReviveHitSpeed = 0;
     static inline bool isInMyst = false;
@@ -314,7 +315,6 @@ private:
     void TrailBoostInstance();
     static void PlayerReviveHitSpeedManager();
 
-    static inline PerStar<bool> hitInitiate{}, hitForceEnd{};
     static inline bool reviveATrHit = false;
     bool isFaint = false;
     Timer faintTime{3}, loopSaveTimer;

@@ -1,5 +1,7 @@
 #include "scenes/lake/Lake.h"
 
+#include "core/camera/CameraMarkers.h"
+#include "core/scenery/Followers.h"
 #include "core/pool/AutoDisable.h"
 #include "engine/animation/Animator.h"
 #include "scenes/World.h"
@@ -29,6 +31,18 @@ Object& addChapter(Object& root, std::string_view name, float delay) {
     return chapter;
 }
 
+/// The camera hangs back at the lake's two ends, and pulls away to show that there is no more.
+void addEnds(Object& chapter) {
+    Object& walls = chapter.addChild("Lv1Repulsors");
+    const auto addWall = [&](std::string_view name, float x, float facing) {
+        walls.addChild(name, xAxis * x).setLocalEuler(yAxis * facing).setTag(CameraRepulsor::tag).add<CameraRepulsor>();
+    };
+    addWall("CameraRepulsor_left", world::lakeLeft + 10, 90);
+    addWall("CameraRepulsor_right", world::lakeRight - 10, -90);
+    walls.add<Lv1RepulsorManager>();
+    walls.add<ZoomOutAtBoundaryTre>();
+}
+
 }  // namespace
 
 LakeParts addLakeChapters(Object& root) {
@@ -42,6 +56,7 @@ LakeParts addLakeChapters(Object& root) {
     lake::addWater(first);
     lake::addIslands(first);
     lake::addTrees(first, network.gates);
+    addEnds(first);
     return {network.mist, network.gates.at(1), network.top};
 }
 

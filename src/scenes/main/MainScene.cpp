@@ -1,8 +1,9 @@
-#include "chapters/light/checkpoints/Checkpoints.h"
 #include "core/audio/ListenerManager.h"
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
 #include "scenes/World.h"
+#include "scenes/lake/Lake.h"
+#include "scenes/lights/Lights.h"
 #include "scenes/main/Game.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/sound/SoundScenes.h"
@@ -11,14 +12,10 @@
 namespace lirrow {
 namespace {
 
-CheckPointNew& checkPointAt(Object& root, std::string_view name, float z) {
-    return root.addChild(name, {world::centreX, 0, z}).add<CheckPointNew>();
-}
-
 void addCheckPoints(Object& root) {
-    checkPointAt(root, "CheckPoint_1", world::checkPoint1);
-    checkPointAt(root, "CheckPoint_2", world::checkPoint2);
-    checkPointAt(root, "CheckPoint_3", world::checkPoint3).selfActivating = true;
+    addCheckPoint(root, "CheckPoint_1", world::checkPoint1);
+    addCheckPoint(root, "CheckPoint_2", world::checkPoint2);
+    addCheckPoint(root, "CheckPoint_3", world::checkPoint3).selfActivating = true;
 }
 
 void streamLaterChapters(Object& root, GameController& flow) {
@@ -35,6 +32,7 @@ void buildMain(Object& root) {
     streamLaterChapters(root, controller.get<GameController>());
 
     // The lake, and chapters I and II
+    addLakeChapters(root);
 
     // Chapter III
 

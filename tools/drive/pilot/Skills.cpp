@@ -8,6 +8,8 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     skills.push_back(titleSkill());
 
     // Chapters I and II
+    skills.push_back(treesSkill());
+    skills.push_back(networkSkill());
 
     // Chapter III
 

@@ -23,6 +23,8 @@ std::vector<std::unique_ptr<Skill>> allSkills();
 std::unique_ptr<Skill> titleSkill();
 
 // Chapters I and II
+std::unique_ptr<Skill> treesSkill();
+std::unique_ptr<Skill> networkSkill();
 
 // Chapter III
 
