@@ -10,25 +10,42 @@ namespace {
 constexpr float begins = 470, thick = 680, thins = world::lv2ToLv3 - 30, ends = world::checkPoint1 + 20;
 
 Gradient inMist(Color low, Color middle, Color high) {
-    return Gradient::eased({{begins, low.withAlpha(0)}, {thick, low}, {1300, middle}, {thins, high}, {ends, high.withAlpha(0)}});
+    return Gradient::eased(
+        {{begins, low.withAlpha(0)}, {thick, low}, {1300, middle}, {thins, high}, {ends, high.withAlpha(0)}});
 }
 
 void addLayers(Object& chapter) {
     const Color starlight = rgb(0x9fc0ff, 0.55f), tracery = rgb(0x4a9ee0, 0.5f);
     addBackdrop(chapter, "DimStars", "common/stars",
-                {.depth = 700, .tileWidth = 1100, .colorAt = inMist(starlight, starlight, starlight), .blend = Blend::Additive});
+                {.depth = 700,
+                 .tileWidth = 1100,
+                 .colorAt = inMist(starlight, starlight, starlight),
+                 .blend = Blend::Additive});
     addBackdrop(chapter, "FarMist", "common/haze",
-                {.depth = 420, .tileWidth = 1000, .colorAt = inMist(rgb(0x0d4a80, 0.36f), rgb(0x1c2f96, 0.36f), rgb(0x4a2488, 0.4f)),
-                 .drift = {4, 0}, .blend = Blend::Additive});
+                {.depth = 420,
+                 .tileWidth = 1000,
+                 .colorAt = inMist(rgb(0x0d4a80, 0.36f), rgb(0x1c2f96, 0.36f), rgb(0x4a2488, 0.4f)),
+                 .drift = {4, 0},
+                 .blend = Blend::Additive});
     addBackdrop(chapter, "FarNetwork", "network/constellations",
-                {.depth = 300, .tileWidth = 620, .colorAt = inMist(tracery, tracery, rgb(0x8a80f0, 0.5f)), .blend = Blend::Additive});
+                {.depth = 300,
+                 .tileWidth = 620,
+                 .colorAt = inMist(tracery, tracery, rgb(0x8a80f0, 0.5f)),
+                 .blend = Blend::Additive});
     addBackdrop(chapter, "NearMist", "common/haze",
-                {.depth = 28, .tileWidth = 210, .colorAt = inMist(rgb(0x020714, 0.55f), rgb(0x030512, 0.6f), rgb(0x08041a, 0.5f)),
-                 .drift = {-2, 0.5}, .layer = SortingLayer::MidgroundDeep});
+                {.depth = 28,
+                 .tileWidth = 210,
+                 .colorAt = inMist(rgb(0x020714, 0.55f), rgb(0x030512, 0.6f), rgb(0x08041a, 0.5f)),
+                 .drift = {-2, 0.5},
+                 .layer = SortingLayer::MidgroundDeep});
 }
 
 void addBillows(Object& chapter) {
-    const Gradient edgeAt{{540, rgb(0x3a9cc0)}, {720, rgb(0x1a5890)}, {1300, rgb(0x263f96)}, {1850, rgb(0x48369a)}, {2060, rgb(0xb85a8a)}};
+    const Gradient edgeAt{{540, rgb(0x3a9cc0)},
+                          {720, rgb(0x1a5890)},
+                          {1300, rgb(0x263f96)},
+                          {1850, rgb(0x48369a)},
+                          {2060, rgb(0xb85a8a)}};
     Dice dice{21};
     for (float z = 575; z < world::checkPoint1 - 30; z += z < 800 ? 7 : 17) {
         const float depth = dice.between(45, 240), spread = (z < 900 ? 330 : 70) + depth;
@@ -36,8 +53,11 @@ void addBillows(Object& chapter) {
         const Picture picture = format("network/billows_{}", dice.whole(1, 4));
         const float width = (50 + depth) * dice.between(1.1f, 1.7f);
         addSprite(chapter, "Billows", picture,
-                  {.at = at, .width = width, .color = edgeAt(z).withAlpha(lerp(0.85f, 0.5f, depth / 240)),
-                   .layer = SortingLayer::MidgroundDeep, .mirrored = dice.value() < 0.5f});
+                  {.at = at,
+                   .width = width,
+                   .color = edgeAt(z).withAlpha(lerp(0.85f, 0.5f, depth / 240)),
+                   .layer = SortingLayer::MidgroundDeep,
+                   .mirrored = dice.value() < 0.5f});
     }
 }
 

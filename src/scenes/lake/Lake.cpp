@@ -1,8 +1,8 @@
 #include "scenes/lake/Lake.h"
 
 #include "core/camera/CameraMarkers.h"
-#include "core/scenery/Followers.h"
 #include "core/pool/AutoDisable.h"
+#include "core/scenery/Followers.h"
 #include "engine/animation/Animator.h"
 #include "scenes/World.h"
 

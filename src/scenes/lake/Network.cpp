@@ -79,7 +79,9 @@ const std::vector<Row>& rowsAboveGap() {
     return rows;
 }
 
-Picture litMistAt(float z) { return z < 1000 ? "network/mist_teal" : z < 1550 ? "network/mist_blue" : "network/mist_violet"; }
+Picture litMistAt(float z) {
+    return z < 1000 ? "network/mist_teal" : z < 1550 ? "network/mist_blue" : "network/mist_violet";
+}
 
 void shineWith(SpriteRenderer& sprite, std::vector<Ref<LightNode>> nodes, float asleep, float waiting, float lit) {
     sprite.color.a = asleep;
@@ -94,9 +96,11 @@ void shineWith(SpriteRenderer& sprite, std::vector<Ref<LightNode>> nodes, float 
 void addSatellites(Object& chapter, Vec3 node, Dice& dice) {
     for (int i = 0; i < 3; ++i) {
         const Vec3 at = node + Vec3{dice.between(-26, 26), 0, dice.between(-20, 20)};
-        Object& star = addSprite(chapter, "Satellite", "common/glint",
-                                 {.at = at, .width = dice.between(1.4f, 3), .color = firefly.withAlpha(0.1f), .blend = Blend::Additive})
-                           .object();
+        Object& star =
+            addSprite(
+                chapter, "Satellite", "common/glint",
+                {.at = at, .width = dice.between(1.4f, 3), .color = firefly.withAlpha(0.1f), .blend = Blend::Additive})
+                .object();
         auto& glow = star.add<SelfLightWhenClose>();
         glow.ACTIVATE_RANGE = 18;
         glow.ALPHA_BASE = 0.22f;
@@ -182,8 +186,9 @@ void addFigure(Object& chapter, Picture picture, Vec3 at, float width, Color col
     for (const auto node : chapter.getAllInChildren<LightNode>()) {
         if (std::abs(node->object().z() - (at.z - 70)) < 25) nodes.push_back(node);
     }
-    auto& figure = addSprite(chapter, "Figure", picture,
-                             {.at = at, .width = width, .color = color, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep});
+    auto& figure = addSprite(
+        chapter, "Figure", picture,
+        {.at = at, .width = width, .color = color, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep});
     shineWith(figure, nodes, 0.06f, 0.15f, 0.8f);
 }
 
@@ -198,7 +203,10 @@ Object& addMist(Object& chapter, Object& top) {
     Object& mask = shroud.addChild("BlackMask");
     for (int i = 0; i < 6; ++i) {
         addSprite(mask, "Cloud", format("common/cloud_{}", i % 3 + 1),
-                  {.at = {70 * (i % 3 - 1), -20, 25 + 45 * (i / 3)}, .width = 230, .color = rgb(0x04030f, 0.85f), .layer = SortingLayer::MidgroundDeep});
+                  {.at = {70 * (i % 3 - 1), -20, 25 + 45 * (i / 3)},
+                   .width = 230,
+                   .color = rgb(0x04030f, 0.85f),
+                   .layer = SortingLayer::MidgroundDeep});
     }
     auto& dissolving = shroud.add<blackMyst>();
     dissolving.bTr = Utility::GetBTr();

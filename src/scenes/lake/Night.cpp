@@ -28,7 +28,11 @@ void addHorizon(Object& chapter, Picture picture, Vec2 tile, float sunk, Backdro
 
 void addHeavens(Object& far) {
     addFar(far, "lake/star_river",
-           {.at = {-150, -2400, 800}, .width = 5600, .color = white.withAlpha(0.8f), .blend = Blend::Additive, .angle = -19});
+           {.at = {-150, -2400, 800},
+            .width = 5600,
+            .color = white.withAlpha(0.8f),
+            .blend = Blend::Additive,
+            .angle = -19});
     addFar(far, "lake/moon", {.at = {-520, -1500, 520}, .width = 900, .color = white.withAlpha(0.85f)});
 
     const struct {
@@ -40,7 +44,9 @@ void addHeavens(Object& far) {
                     {"lake/aurora_2", {-1050, -1250, 330}, 1700, 11},
                     {"lake/aurora_1", {-560, -1150, 980}, 2000, 15}};
     for (const auto& [picture, at, width, period] : curtains) {
-        breathe(addFar(far, picture, {.at = at, .width = width, .color = white.withAlpha(0.7f), .blend = Blend::Additive}), period, 0.45f);
+        breathe(
+            addFar(far, picture, {.at = at, .width = width, .color = white.withAlpha(0.7f), .blend = Blend::Additive}),
+            period, 0.45f);
     }
 }
 
@@ -49,7 +55,8 @@ void addTwinklingStars(Object& far) {
     for (int i = 0; i < 70; ++i) {
         Object& star = far.addChild("TreeCloudStar", {dice.between(-2000, 2000), -1600, dice.between(200, 1600)});
         const Color color = lerp(rgb(0x9fdcff), rgb(0xfff0dc), dice.value()).withAlpha(0.3f);
-        addSprite(star, "Sprite", "common/glint", {.width = 13, .color = color, .blend = Blend::Additive, .layer = SortingLayer::Background});
+        addSprite(star, "Sprite", "common/glint",
+                  {.width = 13, .color = color, .blend = Blend::Additive, .layer = SortingLayer::Background});
         star.add<TreeCloudStar>();
     }
 }
@@ -76,22 +83,32 @@ void addShores(Object& chapter, Object& far) {
                {.depth = 880, .colorAt = untilMist(rgb(0x6fd4e8, 0.3f)), .drift = {9, 0}, .blend = Blend::Additive});
     addHorizon(chapter, "lake/waves", {2300, 600}, 1,
                {.depth = 870, .colorAt = untilMist(rgb(0x03142e, 0.55f)), .drift = {-7, 0}});
-    addHorizon(chapter, "lake/mist", {1500, 110}, 0.4f, {.depth = 700, .colorAt = untilMist(rgb(0x7fd6da, 0.42f)), .drift = {6, 0}});
+    addHorizon(chapter, "lake/mist", {1500, 110}, 0.4f,
+               {.depth = 700, .colorAt = untilMist(rgb(0x7fd6da, 0.42f)), .drift = {6, 0}});
     addHorizon(chapter, "lake/forest", {1650, 206}, 0.5f, {.depth = 400, .colorAt = untilMist(white)});
-    addHorizon(chapter, "lake/mist", {620, 30}, 0.4f, {.depth = 200, .colorAt = untilMist(rgb(0x58b8cc, 0.3f)), .drift = {-2.5, 0}});
+    addHorizon(chapter, "lake/mist", {620, 30}, 0.4f,
+               {.depth = 200, .colorAt = untilMist(rgb(0x58b8cc, 0.3f)), .drift = {-2.5, 0}});
 
-    breathe(addFar(far, "lake/glade", {.at = {-330, -860, -250}, .width = 170, .height = 620, .color = rgb(0x9fe3f2, 0.4f), .blend = Blend::Additive}), 5, 0.7f);
+    breathe(addFar(far, "lake/glade",
+                   {.at = {-330, -860, -250},
+                    .width = 170,
+                    .height = 620,
+                    .color = rgb(0x9fe3f2, 0.4f),
+                    .blend = Blend::Additive}),
+            5, 0.7f);
 }
 
 void addGiants(Object& far) {
     const struct {
         float x, depth, height;
-    } giants[] = {{-1120, 620, 400}, {-760, 520, 330}, {-560, 680, 260}, {430, 640, 300}, {640, 560, 380}, {1050, 660, 420},
-                  {-640, 300, 560},  {-385, 240, 600}, {330, 270, 620},  {620, 220, 560}, {880, 320, 600}};
+    } giants[] = {{-1120, 620, 400}, {-760, 520, 330}, {-560, 680, 260}, {430, 640, 300},
+                  {640, 560, 380},   {1050, 660, 420}, {-640, 300, 560}, {-385, 240, 600},
+                  {330, 270, 620},   {620, 220, 560},  {880, 320, 600}};
     for (int index = 0; const auto& [x, depth, height] : giants) {
         const Color haze = lerp(rgb(0x0d3a5e), rgb(0x1f6488), progress(200, 700, depth));
         const Picture picture = format("lake/giant_{}", index % 2 + 1);
-        const SpriteLook standing{.at = {x, -depth, surface}, .height = height, .color = haze, .pivot = foot, .mirrored = index++ % 3 == 0};
+        const SpriteLook standing{
+            .at = {x, -depth, surface}, .height = height, .color = haze, .pivot = foot, .mirrored = index++ % 3 == 0};
         addFar(far, picture, standing);
         auto& mirrored = addFar(far, picture, standing);
         mirrored.size.y = -height;
@@ -107,7 +124,11 @@ void addWisps(Object& chapter) {
         const Picture picture = format("common/cloud_{}", dice.whole(1, 4));
         const float width = dice.between(150, 260);
         addSprite(chapter, "Wisp", picture,
-                  {.at = at, .width = width, .height = width / 4.5f, .color = rgb(0x4aa8c8, 0.2f), .layer = SortingLayer::MidgroundDeep});
+                  {.at = at,
+                   .width = width,
+                   .height = width / 4.5f,
+                   .color = rgb(0x4aa8c8, 0.2f),
+                   .layer = SortingLayer::MidgroundDeep});
     }
 }
 
@@ -123,8 +144,9 @@ void addMotes(Object& chapter) {
 }  // namespace
 
 void addNight(Object& chapter) {
-    addBackdrop(chapter, "Stars", "common/stars",
-                {.depth = 2600, .tileWidth = 3400, .colorAt = untilMist(rgb(0xcfe8ff, 0.8f)), .blend = Blend::Additive});
+    addBackdrop(
+        chapter, "Stars", "common/stars",
+        {.depth = 2600, .tileWidth = 3400, .colorAt = untilMist(rgb(0xcfe8ff, 0.8f)), .blend = Blend::Additive});
     Object& far = chapter.addChild("Distance");
     far.add<FadesWithHeight>().opacityAt = Curve::eased({{clearBelow, 1}, {goneAbove, 0}});
     addHeavens(far);

@@ -59,7 +59,9 @@ TreeBranch& addTrunk(Object& tree, int length, int variant, Ref<TreeLamp> below,
     const float rise = static_cast<float>(length);
     Object& part = tree.addChild("Trunk", {0, 2 * ply * (rise + 1), trunkFoot + trunkRise * rise});
     addWood(part, format("lake/trunk_{}", variant % 2 + 1),
-            {.width = trunkWidth * std::pow(trunkNarrowing, rise), .height = trunkRise / (1 - trunkJoint), .pivot = {0.5, trunkJoint}});
+            {.width = trunkWidth * std::pow(trunkNarrowing, rise),
+             .height = trunkRise / (1 - trunkJoint),
+             .pivot = {0.5, trunkJoint}});
     auto& light = addBranchLight(part, zAxis * (trunkRise / 2), 7, below, gate);
     light.lightingRange = 13;
     light.refillTime = 1.3f;
@@ -83,7 +85,10 @@ void buildStarDust(Object& dust) {
 /// Stars among the leaves that light as the pair brushes them, and a dust of others behind.
 void addStarFields(Object& bough, Vec3 centre) {
     const auto addField = [&](Vec3 at, float scale) -> TreeCloudStarGenerator& {
-        return bough.addChild("TreeCloud", at).setLocalEuler(facingPlay).setLocalScale(scale).add<TreeCloudStarGenerator>();
+        return bough.addChild("TreeCloud", at)
+            .setLocalEuler(facingPlay)
+            .setLocalScale(scale)
+            .add<TreeCloudStarGenerator>();
     };
     auto& front = addField(centre - yAxis * treeY, 3);
     front.isFront = true;
@@ -106,7 +111,8 @@ ParticleSystem& addFallingBlossom(Object& part, Vec3 at, float width) {
 
 void addBough(Object& tree, float z, float side, float width, int variant, TreeLamp& trunk) {
     Object& part = tree.addChild("Bough", {0, -2 * ply, z});
-    addWood(part, format("lake/bough_{}", variant % 3 + 1), {.width = width, .pivot = boughPivot, .mirrored = side < 0});
+    addWood(part, format("lake/bough_{}", variant % 3 + 1),
+            {.width = width, .pivot = boughPivot, .mirrored = side < 0});
     const Vec3 knot = Vec3{side * boughKnot.x, 0, boughKnot.y} * width;
     addBranchLight(part, knot, 12, trunk, trunk.TargetGate);
     auto& marker = part.child("TreeActiveStar").add<IntentionWorldtoScreen>();
@@ -154,7 +160,8 @@ void addCentreTree(Object& chapter) {
 
 void addGreatTree(Object& chapter, float x, int seed, Object& gate) {
     Object& tree = chapter.addChild("GreatTree", {x, treeY, 0});
-    addSprite(tree, "Roots", "lake/roots", {.at = {0, -ply, surface}, .width = 80, .layer = SortingLayer::Midground, .mirrored = seed % 2 == 0});
+    addSprite(tree, "Roots", "lake/roots",
+              {.at = {0, -ply, surface}, .width = 80, .layer = SortingLayer::Midground, .mirrored = seed % 2 == 0});
     std::vector<Ref<TreeLamp>> trunk;
     for (int length = 0; length < trunkLengths; ++length) {
         trunk.emplace_back(addTrunk(tree, length, seed + length, length > 0 ? trunk.back() : nullptr, gate));
@@ -181,7 +188,10 @@ void addVeil(Object& chapter) {
     veil.addChild("Bottom");
     for (int i = -3; i <= 3; ++i) {
         addSprite(veil, "Cloud", format("common/cloud_{}", (i + 3) % 3 + 1),
-                  {.at = {i * 170, 0, 130 + 16 * (i % 2)}, .width = 330, .color = rgb(0x040d24, 0.55f), .layer = SortingLayer::MidgroundDeep});
+                  {.at = {i * 170, 0, 130 + 16 * (i % 2)},
+                   .width = 330,
+                   .color = rgb(0x040d24, 0.55f),
+                   .layer = SortingLayer::MidgroundDeep});
     }
     veil.add<BlackMystMoveUp>();
 }

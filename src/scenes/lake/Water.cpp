@@ -15,8 +15,9 @@ constexpr float waterAt(float y) { return surface - 0.5f * std::max(y, 0.f); }
 
 /// A ring that begins to spread at that time of the animation, and is gone at its end.
 void addRing(Object& ripple, AnimationState& spreading, float begins, float width, Color color) {
-    auto& ring = addSprite(ripple, "Ring", "lake/ripple",
-                           {.width = width, .color = color.withAlpha(0), .blend = Blend::Additive, .layer = SortingLayer::Midground});
+    auto& ring = addSprite(
+        ripple, "Ring", "lake/ripple",
+        {.width = width, .color = color.withAlpha(0), .blend = Blend::Additive, .layer = SortingLayer::Midground});
     spreading.pose([&ring, begins, ends = spreading.duration, color](float time) {
         const float age = progress(begins, ends, time), left = 1 - age;
         ring.object().setLocalScale(1 - 0.96f * left * left);
@@ -59,7 +60,11 @@ void buildSplash(Object& splash) {
 void addFloating(Object& chapter, Picture picture, Vec2 place, float width, bool mirrored, Color color = white) {
     const SortingLayer layer = place.y > 0 ? SortingLayer::Foreground : SortingLayer::Midground;
     addSprite(chapter, "Afloat", picture,
-              {.at = {place.x, place.y, waterAt(place.y)}, .width = width, .color = color, .layer = layer, .mirrored = mirrored});
+              {.at = {place.x, place.y, waterAt(place.y)},
+               .width = width,
+               .color = color,
+               .layer = layer,
+               .mirrored = mirrored});
 }
 
 void addPlants(Object& chapter) {
@@ -78,11 +83,14 @@ void addPlants(Object& chapter) {
 /// An island near the pair's way. Its own sprite is the glow that calls a star to it.
 void addSleepingIsland(Object& chapter, int kind, Vec2 place, float width) {
     const Vec3 at{place.x, place.y, surface};
-    addSprite(chapter, "Island", format("lake/island_{}", kind), {.at = at, .width = width, .layer = SortingLayer::Midground});
+    addSprite(chapter, "Island", format("lake/island_{}", kind),
+              {.at = at, .width = width, .layer = SortingLayer::Midground});
 
     Object& light = chapter.addChild("IslandLight", at + yAxis * 0.05f);
-    attachSprite(light, "common/glow", {.width = width * 1.3f, .height = width * 0.6f, .color = rgb(0x0f4a66), .blend = Blend::Additive});
-    addSprite(light, "Flowers", format("lake/island_{}_light", kind), {.width = width, .blend = Blend::Additive, .layer = SortingLayer::Midground});
+    attachSprite(light, "common/glow",
+                 {.width = width * 1.3f, .height = width * 0.6f, .color = rgb(0x0f4a66), .blend = Blend::Additive});
+    addSprite(light, "Flowers", format("lake/island_{}_light", kind),
+              {.width = width, .blend = Blend::Additive, .layer = SortingLayer::Midground});
     addFireflies(light, {0, 0, 3}, {width * 0.7f, 8, 5}, 6);
     light.add<LightUpIsland>();
 }
@@ -109,9 +117,9 @@ void addIslands(Object& chapter) {
         Vec2 place;  ///< x and y
         float width;
     };
-    constexpr Island near[] = {{2, {-335, -18}, 52}, {3, {-215, -14}, 46}, {1, {-158, -22}, 44}, {1, {-36, -26}, 36},
-                               {1, {15, -13}, 46},   {3, {66, -24}, 44},   {2, {196, -16}, 54},  {1, {250, -10}, 38},
-                               {3, {368, -18}, 48}};
+    constexpr Island near[] = {{2, {-335, -18}, 52}, {3, {-215, -14}, 46}, {1, {-158, -22}, 44},
+                               {1, {-36, -26}, 36},  {1, {15, -13}, 46},   {3, {66, -24}, 44},
+                               {2, {196, -16}, 54},  {1, {250, -10}, 38},  {3, {368, -18}, 48}};
     constexpr Island far[] = {{2, {-420, -130}, 90}, {3, {-290, -90}, 70}, {2, {-185, -170}, 95}, {3, {-62, -150}, 80},
                               {2, {135, -120}, 85},  {3, {270, -160}, 90}, {2, {440, -100}, 80}};
     for (const auto& [kind, place, width] : near) addSleepingIsland(chapter, kind, place, width);

@@ -77,10 +77,15 @@ void addHeart(Object& star, Color color) {
 LightStar& addLightNode(Object& parent, Vec3 at, float scale, Picture litMist) {
     Object& node = parent.addChild("LightStar", at).setTag(LightStar::tag).setLocalScale(scale);
     addSprite(node, "Light_Back", litMist,
-              {.width = 105, .color = unseen, .blend = Blend::Additive, .layer = SortingLayer::Midground,
-               .angle = 180 * std::floor(at.z), .mirrored = wrap(at.x, 2) < 1});
+              {.width = 105,
+               .color = unseen,
+               .blend = Blend::Additive,
+               .layer = SortingLayer::Midground,
+               .angle = 180 * std::floor(at.z),
+               .mirrored = wrap(at.x, 2) < 1});
     addSprite(node, "Light_Front", "network/halo", {.width = 40, .color = unseen, .blend = Blend::Additive});
-    auto& star = addSprite(node, "StarSprite", "network/star", {.width = 11, .color = unseen, .blend = Blend::Additive});
+    auto& star =
+        addSprite(node, "StarSprite", "network/star", {.width = 11, .color = unseen, .blend = Blend::Additive});
     star.object().add<Spinning>().speed = 9;
     addSprite(node, "Asleep", "common/spark", {.width = 1.6f, .color = rgb(0x5a78b8, 0.7f), .blend = Blend::Additive});
 

@@ -50,6 +50,9 @@ void flyToward(Hands& hands, float goalX, float topSpeed) {
     if (hands.players == 2) {
         reachSpeed(hands, Pair::b, wanted);
         standBesideB(hands, -2);
+    } else if (Pair::gameStage == Pair::STAGE::II) {
+        // In the dark star B does not shy away, so it has to be led.
+        standBesideB(hands, clamp(2 * (wanted - Pair::xSpeed[Pair::b]), -7, 7));
     } else {
         standBesideB(hands, -clamp(2 * (wanted - Pair::xSpeed[Pair::b]), -3, 3));
     }

@@ -69,7 +69,8 @@ class FollowingNetwork : public Skill {
             if (node->myState != NodeState::NONE) next.offer(node->object().position(), offCentre);
             // A node that has just been reached is about to wake its links.
             if (node->myState != NodeState::TO_FULL) continue;
-            for (const Ref<Object> link : node->nextStarsTr) next.offer(link->position(), std::abs(link->x() - world::centreX) / 2);
+            for (const Ref<Object> link : node->nextStarsTr)
+                next.offer(link->position(), std::abs(link->x() - world::centreX) / 2);
         }
         for (const auto star : findAll<FallenStarRecharge>()) {
             const bool waits = !star->isFalling && star->myState == ChargedStar::STATE::NONE;
@@ -81,7 +82,8 @@ class FollowingNetwork : public Skill {
     static Ref<Object> highestWaitingNode() {
         Ref<Object> highest;
         for (const auto node : findAll<LightStar>()) {
-            if (node->myState == NodeState::DARK && (!highest || node->object().z() > highest->z())) highest = node->object();
+            if (node->myState == NodeState::DARK && (!highest || node->object().z() > highest->z()))
+                highest = node->object();
         }
         return highest && highest->z() > Pair::bTr->z() - 70 ? highest : nullptr;
     }

@@ -79,8 +79,10 @@ TEST_F(Network, AWaitingNodeSheltersOnlyFromBelowAndALitOneAlsoHastensThePair) {
         NodeState state;
         float z;
         bool shelters, hastens;
-    } cases[] = {{NodeState::DARK, -39, true, false}, {NodeState::DARK, -41, false, false},
-                 {NodeState::DARK, 20, false, false}, {NodeState::FULL, 39, true, false},
+    } cases[] = {{NodeState::DARK, -39, true, false},
+                 {NodeState::DARK, -41, false, false},
+                 {NodeState::DARK, 20, false, false},
+                 {NodeState::FULL, 39, true, false},
                  {NodeState::FULL, -41, false, true}};
     for (const auto& [state, z, shelters, hastens] : cases) {
         light.myState = state;
