@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/Journey.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/scenery/SceneryScene.h"
 
 namespace lirrow {
 namespace {
@@ -32,6 +33,7 @@ void defineSideScenes() {
     // Earlier controllers and prototypes
 
     // Scenery and developer tests
+    Scenes::define("scenery", buildScenery);
 }
 
 }  // namespace
