@@ -5,6 +5,7 @@
 #include "scenes/Journey.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/scenery/SceneryScene.h"
+#include "scenes/menus/MenuScenes.h"
 
 namespace lirrow {
 namespace {
@@ -25,6 +26,16 @@ void defineJourney() {
 
 void defineSideScenes() {
     // Other ways into the game
+    Scenes::define("one-tap-title", buildOneTapTitle);
+    Scenes::define("keyboard-title", buildKeyboardTitle);
+    Scenes::define("canvas-title", buildCanvasTitle);
+    Scenes::define("drop-down-title", buildDropDownTitle);
+    Scenes::define("Start", buildShowFloor);  // the name that `Ending` asks for
+    // Each of these two titles leads to the scene after it.
+    Scenes::define("second-title", buildSecondTitle);
+    Scenes::define("earlier-hud", buildEarlierHud);
+    Scenes::define("third-title", buildThirdTitle);
+    Scenes::define("earlier-exits", buildEarlierExits);
 
     // Pieces of the light chapters
 

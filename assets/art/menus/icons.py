@@ -38,7 +38,7 @@ for name, parts in BARE.items():
     drawing(f"icon_{name}", 128, parts)
 
 drawing("viewfinder", 168, [line("M20 12H88V80")], weight=1.6)
-VEIL = dot(50, 50, 42.6, "#0b0c26", opacity=0.86)
+VEIL = dot(50, 50, 42.6, "#0b0c26", opacity=0.76)
 SMALL_LOCK = tag("g", *LOCK, transform="translate(35 35) scale(0.3)", stroke_width=2.4, opacity=0.7)
 drawing("locked", 448, [VEIL, circle(50, 50, 42.5, opacity=0.3), SMALL_LOCK], weight=0.4, glow=0.1)
 FADING = linear("fading", [(0, "#fff"), (1, "#fff", 0)], x2=1, y2=0)

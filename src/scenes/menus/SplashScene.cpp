@@ -24,18 +24,6 @@ SplashPage& addPage(Object& root, std::string_view name, Picture mark, const Wor
     return page;
 }
 
-void addMotes(Object& root) {
-    ParticleSystem& motes = attachSparks(root.addChild("Motes", {0, -20, 0}), gold.withAlpha(0.5f));
-    motes.shape = ParticleSystem::Shape::Box;
-    motes.box = {190, 30, 90};
-    motes.prewarm = true;
-    motes.rate = 30;
-    motes.startLifetime = 5;
-    motes.startSpeed = 0.8f;
-    motes.startSize = {0.3, 1};
-    motes.alphaSpread = 0.8f;
-}
-
 }  // namespace
 
 void addSaveData(Object& root) { root.addChild("SaveData").add<SaveAndLoad>(); }
@@ -47,7 +35,7 @@ void buildSplash(Object& root) {
     camera.add<FadeEffect>();
     camera.add<ListenerManager>();
     addSound(root, "Chime", "sounds/splash").playsOnEnable = true;
-    addMotes(root);
+    addMotes(root, {0, -20, 0}, 1.2f);
 
     SplashPage& studio = addPage(root, "Studio", "menus/studio", {"BRENMOOR", "BRENMOOR", "BRENMOOR"});
     studio.selfActivated = true;

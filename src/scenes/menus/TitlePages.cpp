@@ -133,7 +133,7 @@ void addContinueButton(Object& page, Vec2 at) {
 }
 
 void addUnlockHint(Object& page) {
-    Object& button = addAnchored(page, "UnlockHint", {1, 1}, {-190, -56}).add<CanvasGroup>().object();
+    Object& button = addAnchored(page, "UnlockHint", {0.5, 0}, {-180, 52}).add<CanvasGroup>().object();
     attachButton(button, {330, 68});
     handleBy<TwoPlayerUnlockHint>(button).myIMG = addImage(button, "menus/two_players", 76, gold, {-128, 0});
     addWords(button, words::twoPlayersUnlocked, {.size = 19, .weight = label.weight, .letterSpacing = 0.1f}, {26, 0});
@@ -141,11 +141,12 @@ void addUnlockHint(Object& page) {
 
 void addCover(Object& page) {
     Object& column = addNode(page, "Column", {-170, 0});
+    addImage(column, "menus/shade", 980, night.withAlpha(0.3f), {0, 10}).size.y = 620;
     addLogo(column, 700, {0, 120});
     addWords(column, words::tagline,
              {.size = 20, .color = gold.withAlpha(0.85f), .weight = label.weight, .letterSpacing = 0.3f}, {0, -32});
 
-    Object& start = attachButton(addNode(column, "Begin", {0, -170}), {220, 72}).object();
+    Object& start = attachButton(addNode(column, "Begin", {0, -150}), {220, 72}).object();
     handleBy<iOSStartButton>(start);
     CanvasGroup& light = addGroup(start, "Light");
     addBreath(light, 0.35f, 5);
@@ -153,7 +154,7 @@ void addCover(Object& page) {
     addRule(light.object(), 170, {0, -26});
     addWords(start, words::begin, {.size = 28, .weight = label.weight, .letterSpacing = 0.25f}, {0, 4});
 
-    addContinueButton(column, {240, -170});
+    addContinueButton(column, {240, -150});
     handleBy<iOSToBack>(addIconButton(addCorner(page, "ToBack", -1), "globe"));
     addUnlockHint(page);
 }
@@ -173,7 +174,7 @@ void addTwoPlayersButton(Object& page, Vec2 at) {
 }
 
 void addPlayersPage(iOSMenuManager& menu, Object& page) {
-    Object& face = addMedallion(page, "OnePlayer", {-290, 30});
+    Object& face = addMedallion(page, "OnePlayer", {-290, 20});
     addLight(face, "common/glow", medallionSize * 1.3f, rgb(0xc8a878, 0.47f));
     addEmblem(face, "menus/one_player");
     addWords(face, words::onePlayer, label, {0, nameY});
@@ -182,7 +183,7 @@ void addPlayersPage(iOSMenuManager& menu, Object& page) {
         menu.SelectSinglePlayer();
         MenuAudioManager::instance().PlaySinglePlayerSound();
     };
-    addTwoPlayersButton(page, {290, 30});
+    addTwoPlayersButton(page, {290, 20});
     addWayBack(menu, page);
 }
 

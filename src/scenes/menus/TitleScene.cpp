@@ -23,14 +23,14 @@ constexpr float zoomLength = 5, closestHeight = 45;
 
 /// Where the camera stands, from the tower's top, as the pages go by.
 Path viewByBlend() {
-    return Path::eased({{-1, {-215, 280, 40}},
-                        {0, {-140, 250, -52}},
-                        {1, {0, 230, -22}},
-                        {2, {0, 190, 0}},
-                        {iOSMenuManager::openingBlend, {0, 200, 0}},
-                        {3, {20, 260, 128}},
-                        {4, {-20, 260, 140}},
-                        {5, {0, 280, 150}}});
+    return Path::eased({{-1, {-290, 340, -60}},
+                        {0, {-185, 320, -95}},
+                        {1, {0, 290, -70}},
+                        {2, {0, 260, 0}},
+                        {iOSMenuManager::openingBlend, {0, 250, 0}},
+                        {3, {25, 330, 205}},
+                        {4, {-25, 330, 215}},
+                        {5, {0, 350, 230}}});
 }
 
 Animator& addCameraAnimation(Object& camera, CamFollowStarFall& follower) {
@@ -75,7 +75,7 @@ void addUnlockLogo(Object& camera) {
 
 void addMenu(Object& canvas, TitleScreenManager& manager, title::Taps taps) {
     Object& mask = canvas.addChild("BlackMask");
-    mask.add<TitleBlackMask>().myIMG = attachCover(mask, night.withAlpha(0.3f));
+    mask.add<TitleBlackMask>().myIMG = attachCover(mask, night.withAlpha(0.7f), "common/vignette");
 
     auto& menu = addGroup(canvas, "Menu").object().add<iOSMenuManager>();
     menu.camAnimator = manager.camAnimator;
@@ -121,6 +121,7 @@ TitleScreenManager& title::addStage(Object& root) {
     camera.add<FadeEffect>();
     camera.add<ListenerManager>();
     addShootingStar(rig);
+    addMotes(rig, {-60, 0, 60}, 9);
 
     auto& manager = root.addChild("Manager").add<TitleScreenManager>();
     manager.camAnimator = addCameraAnimation(camera, follower);

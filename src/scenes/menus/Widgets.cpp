@@ -128,6 +128,18 @@ void addBreath(CanvasGroup& group, float lowest, float period) {
     breath.loops = true;
 }
 
+void addMotes(Object& parent, Vec3 at, float scale) {
+    ParticleSystem& motes = attachSparks(parent.addChild("Motes", at), gold.withAlpha(0.8f));
+    motes.shape = ParticleSystem::Shape::Box;
+    motes.box = Vec3{160, 25, 75} * scale;
+    motes.prewarm = true;
+    motes.rate = 40;
+    motes.startLifetime = 7;
+    motes.startSpeed = 0.6f * scale;
+    motes.startSize = {0.2f * scale, 0.7f * scale};
+    motes.alphaSpread = 0.8f;
+}
+
 Object& addWorldWords(Object& parent, const Words& words, float size, Vec3 at) {
     Object& object = parent.addChild("Words", at).setLocalEuler(facingPlay);
     object.add<TextRenderer>();

@@ -57,6 +57,8 @@ void addBreath(CanvasGroup& group, float lowest, float period);
 
 // The same in the world, for scenes without a canvas; these face the play camera.
 
+/// Specks of light that rise slowly through a view 75 high, times the scale.
+void addMotes(Object& parent, Vec3 at, float scale);
 Object& addWorldWords(Object& parent, const Words& words, float size, Vec3 at);
 /// One of the pictures "menus/word_<name>_<language>".
 Object& addWordSprite(Object& parent, std::string_view name, float height, Vec3 at);
