@@ -4,8 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/Journey.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/scenery/SceneryScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/scenery/SceneryScene.h"
 
 namespace lirrow {
 namespace {

@@ -1,13 +1,11 @@
 """What shows the players how to steer: keys, triggers, touch zones, the joystick and the flying lesson."""
 
-from pen import WHITE, box, circle, dot, drawing, flying_pair, lettering, line, star, trail, weave
-from svgkit import radial
+from pen import box, circle, dot, drawing, flying_pair, lettering, line, star, trail, weave
 
 LEFT_ARROW = "M{0} 50h-24m10 -11l-11 11l11 11"
 RIGHT_ARROW = "M{0} 50h24m-10 -11l11 11l-11 11"
 PAIR_WIDTH = 233
 LEFT, RIGHT = 52, 181
-BLOOM = radial("bloom", [(0, WHITE, 0.3), (0.6, WHITE, 0.1), (1, WHITE, 0)])
 
 
 def key(x):
@@ -40,8 +38,8 @@ drawing("tap_left", 161, fingertip(LEFT), width=PAIR_WIDTH, weight=2)
 drawing("tap_right", 161, fingertip(RIGHT), width=PAIR_WIDTH, weight=2)
 drawing("fly_lesson", 280, flying_lesson(), width=PAIR_WIDTH, weight=0.9, glow=1.4)
 
-pad = [BLOOM, dot(50, 50, 48, "url(#bloom)"), circle(50, 50, 36, stroke_width=0.7, opacity=0.7)]
-drawing("steer_left", 256, [*pad, line("M55 36L41 50L55 64")], weight=1.8)
-drawing("steer_right", 256, [*pad, line("M45 36L59 50L45 64")], weight=1.8)
-drawing("stick_knob", 192, [*pad, star(50, 50, 18)], weight=1.8)
+pad = [dot(50, 50, 36, "#000", opacity=0.3), circle(50, 50, 36, stroke_width=1.1)]
+drawing("steer_left", 256, [*pad, line("M55 36L41 50L55 64")], weight=2.6)
+drawing("steer_right", 256, [*pad, line("M45 36L59 50L45 64")], weight=2.6)
+drawing("stick_knob", 192, [*pad, star(50, 50, 18)], weight=2.6)
 drawing("stick_base", 192, [box(26, 16, 148, 68, 34), line("M15 42L8 50L15 58M185 42L192 50L185 58")], width=200, weight=1.4)

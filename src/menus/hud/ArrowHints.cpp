@@ -87,8 +87,10 @@ void PS4UI::Show(float /*nearness*/) { Utility::Approach(alpha, 1, 1); }
 void PS4UI::Hide() { Utility::Approach(alpha, 0, 1); }
 
 void HintForDevice::onFrame() {
-    keyboardHint->setActive(!Input::hasGamepad());
-    gamepadHint->setActive(Input::hasGamepad());
+    const bool isPlaying = !GameController::isPause;
+    keyboardHint->setActive(isPlaying && !Input::hasGamepad());
+    gamepadHint->setActive(isPlaying && Input::hasGamepad());
+    secondPlayerHint->setActive(isPlaying);
 }
 
 void MinimalismControl::onFrame() {

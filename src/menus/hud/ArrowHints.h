@@ -103,10 +103,10 @@ class PS4UI : public LandingHint {
     void Hide() override;
 };
 
-/// Shows one of two hints, by whether a gamepad is attached.
+/// Shows the first player's hint for the device at hand, and no hint under the pause menu.
 class HintForDevice : public Behaviour {
 public:
-    Ref<Object> keyboardHint, gamepadHint;
+    Ref<Object> keyboardHint, gamepadHint, secondPlayerHint;
 
 private:
     void onFrame() override;

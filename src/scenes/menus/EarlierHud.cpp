@@ -38,7 +38,8 @@ void addKeyboardPause(Object& root, Object& camera) {
     menu.Options.at(0)->add<Continue>();
     menu.Options.at(1)->add<BackToMenu>();
     menu.Options.at(2)->add<Quit>();
-    addSprite(menu.object(), "Dark", "common/white", {.width = 300, .color = night.withAlpha(0.7f), .layer = SortingLayer::Foreground, .order = 9});
+    addSprite(menu.object(), "Dark", "common/white",
+              {.width = 300, .color = night.withAlpha(0.7f), .layer = SortingLayer::Foreground, .order = 9});
     root.addChild("MenuToggle").add<InGameMenuTog>().InGameMenu = menu.object().setActive(false);
 }
 
@@ -73,13 +74,18 @@ void addSideArrows(Object& camera) {
 void addTappingFingers(Object& root) {
     auto& fingers = root.addChild("Fingers").add<iOS_ControlUI>();
     const Vec3 low{0, 0, -21};
-    fingers.mySprites = {addSign(fingers.object(), "menus/tap_left", low, 16), addSign(fingers.object(), "menus/tap_right", low, 16)};
+    fingers.mySprites = {addSign(fingers.object(), "menus/tap_left", low, 16),
+                         addSign(fingers.object(), "menus/tap_right", low, 16)};
 }
 
 /// A line of light across the sky, where the level ends.
 Object& addFinishLine(Object& root) {
     return addSprite(root, "Exit", "common/streak",
-                     {.at = {0, 0, exitHeight}, .width = 1200, .height = 8, .color = gold.withAlpha(0.6f), .blend = Blend::Additive})
+                     {.at = {0, 0, exitHeight},
+                      .width = 1200,
+                      .height = 8,
+                      .color = gold.withAlpha(0.6f),
+                      .blend = Blend::Additive})
         .object();
 }
 

@@ -30,6 +30,7 @@ void addZones(Object& set, bool is2P, float leftX, float rightX, float y) {
         auto& button = zone.add<iOS_FollowingButton>();
         button.is2P = is2P;
         button.isLeft = isLeft;
+        button.darkAplah = 0.65f;
     }
 }
 
@@ -74,6 +75,7 @@ void addKeyHints(Object& root) {
     choice.gamepadHint = addLandingHint<PS4UI>(hints, "menus/triggers");
 
     auto& second = hints.addChild("SecondPlayer").add<ControlUI>();
+    choice.secondPlayerHint = second.object();
     second.isPlayer2 = true;
     second.showHeight = hud::hintHeight;
     hud::addHintPicture(second.object(), "menus/keys_letters").object().move(zAxis * -5);

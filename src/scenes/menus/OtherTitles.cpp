@@ -73,7 +73,8 @@ DropDown& addList(Object& column, std::string_view name, std::vector<std::string
 
 void addLists(TitleLists& lists, Object& column, float y) {
     std::vector<std::string> starts;
-    for (const auto level : TitleLists::listedLevels) starts.emplace_back(ChapterStart::startNames[static_cast<int>(level)]);
+    for (const auto level : TitleLists::listedLevels)
+        starts.emplace_back(ChapterStart::startNames[static_cast<int>(level)]);
     lists.controlScheme = addList(column, "ControlScheme", {"HORIZONTAL_SPLIT", "JOYSTICK"}, {0, y});
     lists.levelDropDown = addList(column, "Level", starts, {235, y});
 }
@@ -103,7 +104,8 @@ struct Night {
         Dice dice{7};
         for (int i = 0; i < 160; ++i) {
             const Vec3 at{dice.between(-520, 420), dice.between(-200, -40), dice.between(-140, 220)};
-            lights.emplace_back(ending::addLight(scenery, "Star", "common/glint", ending::top + at, dice.between(3, 12), gold));
+            lights.emplace_back(
+                ending::addLight(scenery, "Star", "common/glint", ending::top + at, dice.between(3, 12), gold));
         }
     }
 
@@ -172,10 +174,12 @@ void buildSecondTitle(Object& root) {
     auto& manager = root.addChild("Manager").add<TitleScreenManager_2>();
     manager.aTr = scene.star;
     manager.fadingSprites = scene.lights;
-    for (SpriteRenderer& sprite : root.child("Scenery/Tower").getAllInChildren<SpriteRenderer>()) manager.fadingSprites.emplace_back(sprite);
+    for (SpriteRenderer& sprite : root.child("Scenery/Tower").getAllInChildren<SpriteRenderer>())
+        manager.fadingSprites.emplace_back(sprite);
     manager.blackOverlay = attachSprite(scene.camera->addChild("Overlay", zAxis), "common/white",
                                         {.width = 6, .color = black, .layer = SortingLayer::Midground, .order = 99});
-    addInvitation(addFront(root, [manager = Ref(manager)] { return manager->myState != TitleScreenManager_2::STATE::NONE; }));
+    addInvitation(
+        addFront(root, [manager = Ref(manager)] { return manager->myState != TitleScreenManager_2::STATE::NONE; }));
 }
 
 void buildThirdTitle(Object& root) {
@@ -187,7 +191,9 @@ void buildThirdTitle(Object& root) {
     // The cursor is hidden here, so the whole window is the button.
     Object& front = addFront(root, [manager = Ref(manager)] { return manager->gameStarted; });
     front.parent().get<Canvas>().takesKeyFocus = false;
-    attachButton(front, Canvas::designSize * 3, [manager = Ref(manager)] { manager->Activate(); }).object().add<ConfirmShortcut>();
+    attachButton(front, Canvas::designSize * 3, [manager = Ref(manager)] { manager->Activate(); })
+        .object()
+        .add<ConfirmShortcut>();
     addInvitation(front, words::begin);
 }
 

@@ -193,9 +193,10 @@ void addNewGameButton(Object& page, Taps taps) {
     Object& object = attachButton(addNode(page, "NewGame", {0, 30}), {320, 400}).object();
     Object& face = addNode(object, "Face", {0, -30});
     auto& button = handleBy<NewGameButton>(object);
-    button.cloudTextureAnimator = addSpin(addLight(face, "menus/swirl_1", size, gold.withAlpha(0.5f)).object(), -60);
+    button.cloudTextureAnimator =
+        addSpin(addLight(face, "menus/swirl_1", size * 1.05f, gold.withAlpha(0.22f)).object(), -60);
     button.clouTexture2Animator =
-        addSpin(addLight(face, "menus/swirl_2", size * 0.8f, rgb(0xb0b8ff, 0.5f)).object(), -60);
+        addSpin(addLight(face, "menus/swirl_2", size * 0.9f, rgb(0x8f9cff, 0.25f)).object(), -60);
 
     const Dial dial(face, size);
     button.myIMG = dial.ring;

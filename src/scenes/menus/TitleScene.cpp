@@ -19,7 +19,7 @@ namespace {
 using namespace widgets;
 
 constexpr Vec3 towerTop{world::centreX, 0, world::endTowerTop};
-constexpr float zoomLength = 5, closestHeight = 45;
+constexpr float zoomLength = 5, closestHeight = 80;
 
 /// Where the camera stands, from the tower's top, as the pages go by.
 Path viewByBlend() {
