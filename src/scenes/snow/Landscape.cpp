@@ -129,14 +129,19 @@ void addAurora(Object& land) {
 
 }  // namespace
 
-void addLandscape(Object& root) {
-    Object& land = root.addChild("Snow landscape");
+Object& addMountains(Object& land) {
     Dice dice{51};
-    addHeavens(land);
     addRanges(land, dice);
     addSpires(land, dice);
     addCrags(land, dice);
     addClouds(land, dice, {{7850, 10200}, {95, 230}, 34, rgb(0xa9bdd6, 0.4f)});
+    return land;
+}
+
+void addLandscape(Object& root) {
+    Object& land = addMountains(root.addChild("Snow landscape"));
+    addHeavens(land);
+    Dice dice{55};
     addClouds(land, dice, {{10200, 10650}, {260, 700}, 14, rgb(0xa7b8e0, 0.5f)});
     addClouds(land, dice, {{10600, 11650}, {90, 240}, 16, rgb(0x7690c8, 0.3f)});
     addMoon(land);

@@ -20,6 +20,9 @@ inline Object& addStretch(Object& parent, std::string_view name, Range heights, 
     return box.setLocalScale({width, 1, heights.max - heights.min});
 }
 
+/// The side scene of the older snow pieces.
+void buildOldSnow(Object& root);
+
 void addLandscape(Object& root);
 void addPillars(Object& root);
 void addLadders(Object& root);
@@ -32,6 +35,8 @@ void addFrozenStars(Object& root, Object& towerSymbol);
 
 // What several parts, and the older snow level, share
 
+/// Fills `land` with the storm's ranges, spires, crags and mists, and returns it.
+Object& addMountains(Object& land);
 void addWindDirector(Object& root);
 Template windStreak();
 Template snowStar();

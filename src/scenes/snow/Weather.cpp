@@ -177,12 +177,13 @@ SpriteRenderer& addStarLight(Object& star, std::string_view name, float width, C
 }
 
 /// What a star carries through the snow. Returns its climb light.
-Object& addStarWarmth(Object& weather, Object& star, bool isA) {
+Object& addStarWarmth(Object& body, bool isA) {
+    Object& star = body.addChild("Snow gear").setLocalScale(1 / body.localScale().x);
     Object& warmth = addStarLight(star, "Warm light", 5.2f, rgb(0xb8601c)).object();
     warmth.add<SnowCharWarmLightManager>().Char1 = isA;
     addStarLight(star, "Warm centre", 6, amber.withAlpha(0)).object().add<CharSnowLightCenter>().mySnowLight = warmth;
 
-    Object& guard = weather.addChild("Wind shield");
+    Object& guard = star.addChild("Wind shield");
     auto& shield = guard.add<CharacterWindSheild>();
     shield.isATr = isA;
     shield.parentTr = star;
@@ -265,8 +266,8 @@ void addWeather(Object& root) {
     addTopBlow(weather);
     addSlowZones(weather);
 
-    addStarWarmth(weather, Utility::GetATr(), /*isA=*/true).add<Char1SnowLight>();
-    addStarWarmth(weather, Utility::GetBTr(), /*isA=*/false).setLocalScale(9).add<SnowLvStarLight>();
+    addStarWarmth(Utility::GetATr(), /*isA=*/true).add<Char1SnowLight>();
+    addStarWarmth(Utility::GetBTr(), /*isA=*/false).setLocalScale(9).add<SnowLvStarLight>();
 }
 
 }  // namespace lirrow::snow
