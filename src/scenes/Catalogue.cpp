@@ -6,6 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/scenery/SceneryScene.h"
+#include "scenes/snow/Snow.h"
 
 namespace lirrow {
 namespace {
@@ -40,6 +41,7 @@ void defineSideScenes() {
     // Pieces of the light chapters
 
     // Pieces of the late chapters
+    Scenes::define("old-snow", snow::buildOldSnow);
 
     // Earlier controllers and prototypes
 

@@ -16,6 +16,7 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     // Chapter IV
 
     // Chapter V
+    skills.push_back(snowSkill());
 
     // Chapter VI and the ending
 

@@ -31,6 +31,7 @@ std::unique_ptr<Skill> networkSkill();
 // Chapter IV
 
 // Chapter V
+std::unique_ptr<Skill> snowSkill();
 
 // Chapter VI and the ending
 
