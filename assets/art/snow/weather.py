@@ -94,8 +94,16 @@ def frost(width, height):
     return [white_noise(2, 0.02, 1.2, 0.25), *masked(width, height, clear_middle, noise_sheet(width, height) + "".join(ferns))]
 
 
+def ray():
+    """A band of light that thins out toward its sides and its ends."""
+    core = linear("core", [(0, "#fff", 0), (0.25, "#fff", 0.1), (0.42, "#fff", 0.55), (0.5, "#fff", 1), (0.58, "#fff", 0.55), (0.75, "#fff", 0.1), (1, "#fff", 0)])
+    ends = linear("fade", [(0, "#fff", 0), (0.3, "#fff", 1), (0.7, "#fff", 1), (1, "#fff", 0)], x2=1, y2=0)
+    return [core, *masked(256, 64, ends, tag("rect", width=256, height=64, fill="url(#core)"))]
+
+
+save("ray", 256, 64, ray())
 save("veil", 512, 512, [white_noise(8, "0.0039 0.0234", 2.1, 0.68), noise_sheet(512, 512)], tiles="xy")
-save("wind_band", 512, 128, [white_noise(12, "0.0059 0.11", 3, 1.05), *masked(512, 128, soft_band(), noise_sheet(512, 128))], tiles="x")
+save("wind_band", 512, 128, [white_noise(12, "0.0059 0.07", 3, 1.05), *masked(512, 128, soft_band(), noise_sheet(512, 128))], tiles="x")
 save("wisp", 512, 128, [white_noise(21, "0.004 0.07", 2.6, 0.75), *masked(512, 128, soft_disc(), noise_sheet(512, 128))])
 save("powder", 192, 192, [white_noise(6, 0.025, 1.9, 0.2, octaves=5), *masked(192, 192, soft_disc(), noise_sheet(192, 192))])
 for number in (1, 2, 3):

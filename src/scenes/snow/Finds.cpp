@@ -40,23 +40,24 @@ void addBubbleRing(Object& parent, Vec3 at, float size) {
 }
 
 /// A winding string of bubbles to burst, with strays and rings beside it.
-void addBubbles(Object& parent, Dice& dice, Range heights) {
+void addBubbles(Object& parent, Dice& dice, float lane, Range heights) {
     int count = 0;
     for (float z = heights.min; z < heights.max; z += 17, ++count) {
-        const float x = 17 * std::sin((z - heights.min) / 38), size = dice.between(0.7f, 1.25f);
+        const float x = lane + 17 * std::sin((z - heights.min) / 38), size = dice.between(0.7f, 1.25f);
         addBubble(parent, beside(x, z), size, /*lures=*/count == 0);
         if (count % 4 == 2) addBubbleRing(parent, beside(x, z), size * 1.3f);
 
-        const float strayX = x + (count % 2 ? 1 : -1) * dice.between(22, 85);
+        const float strayX = x + (count % 2 ? 1 : -1) * dice.between(22, 50);
         addBubble(parent, beside(strayX, z + 6), dice.between(0.5f, 1), /*lures=*/false);
-        if (count % 5 == 1) addBubbleRing(parent, beside(-strayX / 2, z, -18), 0.9f);
+        if (count % 5 == 1) addBubbleRing(parent, beside(x + (x - strayX) / 2, z, -18), 0.9f);
     }
 }
 
 void addStarCrystal(Object& parent, Vec3 at) {
     addGlow(parent, "Crystal glow", 26, iceBlue.withAlpha(0.45f), at - yAxis);
     Object& object = addSprite(parent, "Crystal", "snow/crystal", {.at = at, .height = 11}).object();
-    addSprite(object, "Rime", "snow/crystal", {.height = 11, .color = rgb(0x40587c), .blend = Blend::Additive, .order = 1});
+    addSprite(object, "Rime", "snow/crystal",
+              {.height = 11, .color = rgb(0x40587c), .blend = Blend::Additive, .order = 1});
     auto& glitter = attachSparks(object, paleGold, "common/glint");
     glitter.shape = ParticleSystem::Shape::Disc;
     glitter.radius = 5;
@@ -81,21 +82,32 @@ void addWarmFloor(Object& parent, Vec3 at) {
     floor.add<WarmFloorActivate>();
 }
 
+void addLane(Object& finds, Dice& dice, float lane) {
+    for (const Range heights : {Range{8640, 8770}, {8850, 8970}, {10560, 10750}, {11480, 11620}}) {
+        addBubbles(finds, dice, lane, heights);
+    }
+    for (const Vec2 place : {Vec2{-10, 9010}, {34, 9045}, {-38, 9070}, {8, 9100}, {10, 10860}, {-24, 10920}}) {
+        addStarCrystal(finds, beside(lane + place.x, place.y));
+    }
+    for (const Vec2 place : {Vec2{-12, 8170},
+                             {16, 8215},
+                             {-6, 8262},
+                             {30, 8290},
+                             {-8, 11000},
+                             {18, 11050},
+                             {-16, 11100},
+                             {6, 11150},
+                             {0, 11730}}) {
+        addWarmFloor(finds, beside(lane + place.x, place.y));
+    }
+}
+
 }  // namespace
 
 void addFinds(Object& root) {
     Object& finds = root.addChild("Finds");
     Dice dice{53};
-    for (const Range heights : {Range{8640, 8770}, {8850, 8970}, {10560, 10750}, {11480, 11620}}) {
-        addBubbles(finds, dice, heights);
-    }
-    for (const Vec2 place : {Vec2{-10, 9010}, {34, 9045}, {-48, 9070}, {8, 9100}, {10, 10860}, {-24, 10920}}) {
-        addStarCrystal(finds, beside(place.x, place.y));
-    }
-    for (const Vec2 place : {Vec2{-12, 8170}, {16, 8215}, {-6, 8262}, {30, 8290}, {-8, 11000}, {18, 11050},
-                             {-16, 11100}, {6, 11150}, {0, 11730}}) {
-        addWarmFloor(finds, beside(place.x, place.y));
-    }
+    for (const float lane : lanes) addLane(finds, dice, lane);
 }
 
 }  // namespace lirrow::snow

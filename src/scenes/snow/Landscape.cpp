@@ -14,9 +14,9 @@ SkyColors::Key sky(float z, std::uint32_t low, std::uint32_t middle, std::uint32
 void addHeavens(Object& land) {
     addSky(land, {
                      sky(world::stageV, 0x7d97bb, 0x52709e, 0x34507f),
-                     sky(world::stormStart + 100, 0x71879f, 0x4b627f, 0x2d405c),
-                     sky(world::circle1, 0x5f7590, 0x3c516d, 0x222f49),
-                     sky(world::snowFalling, 0x526680, 0x31425d, 0x1a243a),
+                     sky(world::stormStart + 100, 0x8ba0ba, 0x5a7394, 0x324868),
+                     sky(world::circle1, 0x7e94b0, 0x4c6384, 0x263654),
+                     sky(world::snowFalling, 0x6c81a0, 0x3e5273, 0x1c2844),
                      sky(world::snowStation, 0x5d6f9c, 0x273a69, 0x111c40),
                      sky(11000, 0x2c4a78, 0x142850, 0x0a1230),
                      sky(11550, 0x1f2c5a, 0x121940, 0x0a0c26),
@@ -29,16 +29,16 @@ void addHeavens(Object& land) {
     addBackdrop(land, "Haze", "common/haze",
                 {.depth = 480,
                  .tileWidth = 1300,
-                 .colorAt = shownBetween(8000, 10150, 330, rgb(0x9db4d0, 0.3f)),
+                 .colorAt = shownBetween(8000, 10150, 330, rgb(0xa8bdd8, 0.5f)),
                  .drift = {-9, 0}});
 }
 
 /// Rows of peaks, each a little deeper than the one below, so that its foot is hidden.
 void addRanges(Object& land, Dice& dice) {
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < 4; ++row) {
         for (const int column : {-1, 0, 1}) {
-            const float x = 1050.f * (column + 0.4f * (row % 2) - 0.2f) + dice.between(-120, 120);
-            const float z = 8100 + 560.f * row + dice.between(-90, 90);
+            const float x = 1150.f * (column + 0.4f * (row % 2) - 0.2f) + dice.between(-120, 120);
+            const float z = 8000 + 770.f * row + dice.between(-90, 90);
             addSprite(land, "Range", format("snow/range_{}", (row + column + 1) % 2 + 1),
                       {.at = beside(x, z, 820 + 30.f * row + 4.f * column),
                        .width = dice.between(1500, 1900),
@@ -50,11 +50,11 @@ void addRanges(Object& land, Dice& dice) {
 
 void addSpires(Object& land, Dice& dice) {
     int count = 0;
-    for (float z = 7950; z < 10200; z += 290) {
-        for (const float column : {-1.6f, -0.55f, 0.55f, 1.6f}) {
+    for (float z = 7950; z < 10200; z += 430) {
+        for (const float column : {-1.7f, -0.65f, 0.65f, 1.7f}) {
             const float depth = dice.between(240, 420), x = 300 * column + dice.between(-110, 110);
             addSprite(land, "Spire", format("snow/spire_{}", count++ % 3 + 1),
-                      {.at = beside(x, z + dice.between(-110, 110), depth),
+                      {.at = beside(x, z + dice.between(-170, 170), depth),
                        .height = dice.between(430, 640),
                        .color = lerp(rgb(0xb4c4dc), rgb(0xe0eaf8), progress(240, 420, depth)),
                        .layer = far});
@@ -64,16 +64,16 @@ void addSpires(Object& land, Dice& dice) {
 
 /// Near rocks, left and right by turns. They leave the view of the pillars free.
 void addCrags(Object& land, Dice& dice) {
-    constexpr Vec2 places[] = {{-78, 8040}, {92, 8170}, {-105, 8330}, {70, 8480},  {120, 8720}, {-190, 8800},
-                               {84, 9010},  {-72, 9130}, {-118, 9360}, {215, 9400}, {-80, 9620}, {96, 9830},
+    constexpr Vec2 places[] = {{-78, 8040},  {92, 8170},  {-105, 8330}, {70, 8480},   {120, 8720}, {-190, 8800},
+                               {84, 9010},   {-72, 9130}, {-118, 9360}, {215, 9400},  {-80, 9620}, {96, 9830},
                                {-128, 9900}, {190, 8380}, {-215, 9180}, {-205, 9750}, {205, 9060}, {150, 10080}};
     int count = 0;
     for (const Vec2 place : places) {
         addSprite(land, "Crag", format("snow/crag_{}", count++ % 2 + 1),
                   {.at = beside(place.x, place.y, dice.between(52, 85)),
                    .height = dice.between(230, 285),
-                   .color = rgb(0xc8d6ea),
-                   .layer = far});
+                   .color = rgb(0xdce8f8),
+                   .layer = SortingLayer::MidgroundDeep});
     }
 }
 
@@ -89,8 +89,9 @@ void addClouds(Object& land, Dice& dice, const CloudBank& bank) {
         const float depth = dice.in(bank.depths), view = 50 + depth;
         const float z = lerp(bank.heights.min, bank.heights.max, static_cast<float>(i) / bank.count);
         const Vec3 at = beside(dice.between(-1.2f, 1.2f) * view, z, depth);
-        auto& cloud = addSprite(land, "Cloud", format("common/cloud_{}", i % 3 + 1),
-                                {.at = at, .width = view * dice.between(0.9f, 1.4f), .color = bank.color, .layer = far});
+        auto& cloud =
+            addSprite(land, "Cloud", format("common/cloud_{}", i % 3 + 1),
+                      {.at = at, .width = view * dice.between(0.9f, 1.4f), .color = bank.color, .layer = far});
         auto& drift = cloud.object().add<CloudFloat>();
         drift.leftBound = drift.rightBound = view / 3;
         drift.floatingSpeed = view / dice.between(90, 200);
@@ -134,7 +135,7 @@ Object& addMountains(Object& land) {
     addRanges(land, dice);
     addSpires(land, dice);
     addCrags(land, dice);
-    addClouds(land, dice, {{7850, 10200}, {95, 230}, 34, rgb(0xa9bdd6, 0.4f)});
+    addClouds(land, dice, {{7850, 10200}, {160, 235}, 26, rgb(0xb9cbe2, 0.55f)});
     return land;
 }
 
@@ -142,7 +143,7 @@ void addLandscape(Object& root) {
     Object& land = addMountains(root.addChild("Snow landscape"));
     addHeavens(land);
     Dice dice{55};
-    addClouds(land, dice, {{10200, 10650}, {260, 700}, 14, rgb(0xa7b8e0, 0.5f)});
+    addClouds(land, dice, {{10150, 10520}, {260, 700}, 10, rgb(0xa7b8e0, 0.45f)});
     addClouds(land, dice, {{10600, 11650}, {90, 240}, 16, rgb(0x7690c8, 0.3f)});
     addMoon(land);
     addAurora(land);

@@ -72,7 +72,7 @@ void addFrost(Object& root) {
 }
 
 ParticleSystem& attachDraught(Object& object, Vec3 box, Vec3 velocity) {
-    auto& draught = attachFlakes(object, box, 14, {0.3, 0.6}, "common/streak");
+    auto& draught = attachFlakes(object, box, 14, {0.6, 1}, "snow/ray");
     draught.startVelocity = velocity;
     draught.startLifetime = 3;
     draught.stretch = 0.3f;
@@ -96,10 +96,9 @@ void addWinds(Object& root) {
 /// It lights as the pair comes up to it.
 NewSnowActivateStar& addOlderSymbol(Object& root, float circle) {
     const Vec3 at = beside(0, circle + 70, 10);
-    Object& object =
-        addSprite(root, "Symbol", "snow/symbol",
-                  {.at = at, .width = 34, .color = paleGold.withAlpha(0.3f), .blend = Blend::Additive})
-            .object();
+    Object& object = addSprite(root, "Symbol", "snow/symbol",
+                               {.at = at, .width = 34, .color = paleGold.withAlpha(0.3f), .blend = Blend::Additive})
+                         .object();
     addSymbolHalo(object, 10, 0.45f);
     auto& symbol = object.add<NewSnowActivateStar>();
     addCue(root, at.z - 22, [symbol = Ref(symbol)] { symbol->SnowActivated = true; });

@@ -1,14 +1,14 @@
-#include "chapters/light/city/Finish.h"
 #include "chapters/late/snow/pillars/Avalanche.h"
 #include "chapters/late/snow/pillars/PillarLights.h"
 #include "chapters/late/snow/stars/Station.h"
+#include "chapters/light/city/Finish.h"
 #include "core/effects/ShootingLight.h"
 #include "scenes/snow/Snow.h"
 
 namespace lirrow::snow {
 namespace {
 
-constexpr SortingLayer far = SortingLayer::Background;
+constexpr SortingLayer far = SortingLayer::MidgroundDeep;
 
 /// A pillar's pictures are so tall, and its object stands where its crystal does.
 constexpr float pillarHeight = 450, pillarWidth = pillarHeight / 4, crystalBelowTop = 27;
@@ -34,7 +34,7 @@ SpriteRenderer& addCrystal(Object& parent, std::string_view name, Vec3 at, float
 
 /// An upright band of light that thins out toward both ends. It reaches up from its object.
 SpriteRenderer& addRay(Object& parent, std::string_view name, Vec3 at, float length, float width, Color color) {
-    return addSprite(parent, name, "common/streak",
+    return addSprite(parent, name, "snow/ray",
                      {.at = at,
                       .width = length,
                       .height = width,
@@ -86,7 +86,7 @@ void addLamps(Object& pillar) {
     lamps.mainDarkRdr = addPillarLayer(pillar, "Shadow", "snow/pillar", 1, rgb(0x8896b4));
     lamps.mainLitRdr = addPillarLayer(pillar, "Windows", "snow/pillar_lights", 2, white);
     lamps.crystalRdr = addCrystal(pillar, "Crystal", layerOf(3), 30);
-    lamps.frontLightRdr = addLight(pillar, "Front light", "common/glow", layerOf(4), 110, amber);
+    lamps.frontLightRdr = addLight(pillar, "Front light", "common/glow", layerOf(4), 110, rgb(0x9a642c));
 }
 
 void addLooseIce(Object& pillar, Dice& dice) {
@@ -110,12 +110,12 @@ void addIce(Object& pillar, Dice& dice, Color tint) {
     addLooseIce(pillar, dice);
 
     Object& body = pillar.addChild("Avalanche", {0, 3, crystalBelowTop - 12});
-    attachAvalancheSnow(body, pillarWidth * 0.5f);
+    attachAvalancheSnow(body, pillarWidth * 0.72f);
     auto& avalanche = body.add<AvalancheBreakDown>();
     avalanche.iceSpriteTr = {ice.object()};
     avalanche.iceSpriteHeight = {pillarHeight};
 
-    addLight(pillar, "Foot crystal", "common/glint", layerOf(6, -footBelowCrystal), 46, iceBlue)
+    addLight(pillar, "Foot crystal", "common/glow", layerOf(6, -footBelowCrystal), 70, iceBlue)
         .object()
         .add<BottomCrystal>();
 }
@@ -125,7 +125,7 @@ AvalancheManager& addIcePillar(Object& parent, Dice& dice, Vec3 crystalAt, Color
     auto& manager = pillar.add<AvalancheManager>();
     addLamps(pillar);
     addIce(pillar, dice, iceTint);
-    manager.haloRdr = addLight(pillar, "Halo", "common/ring", layerOf(-2), 95, amber);
+    manager.haloRdr = addLight(pillar, "Halo", "common/ring", layerOf(-2), 95, rgb(0x9a7040));
     manager.downPillarDelay = 2;
     manager.downPillarScript = addBeam(pillar, layerOf(-3, -footBelowCrystal - 330), 460);
     manager.upPillarScript = addBeam(pillar, layerOf(-3, -90), 560);
@@ -144,7 +144,7 @@ void addWayStation(Object& parent, std::string_view name, Vec3 at) {
 void addStation(Object& topPillar) {
     Object& station = topPillar.addChild("Station", layerOf(7));
     station.addChild("StationTarget_Top");
-    addLight(station, "top_crystal", "common/glint", {}, 80, paleGold);
+    addLight(station, "top_crystal", "common/glow", {}, 90, amber);
     addLight(station, "B_light", "common/glow", {}, 120, amber);
     addLight(station, "Stationcover", "common/ring", {}, 60, amber);
     station.add<SnowStationManager>();
@@ -152,7 +152,8 @@ void addStation(Object& topPillar) {
 
 /// The light of the world tree ends here, and a new line leads on to the first pillar.
 void addWayIn(Object& pillars, Vec3 firstCrystal) {
-    Object& old = addRay(pillars, "Last of the tree's light", beside(0, 7500, 150), 700, 30, amber.withAlpha(0)).object();
+    Object& old =
+        addRay(pillars, "Last of the tree's light", beside(0, 7500, 150), 700, 30, amber.withAlpha(0)).object();
     old.add<Lv3FinishedLightUp>();
     old.add<PillarFade>();
 
@@ -161,7 +162,9 @@ void addWayIn(Object& pillars, Vec3 firstCrystal) {
     addBeam(pillars, foot + layerOf(-4, 60 - length), length).object().add<FirstBeamBackgrounOpen>();
     Object& pad = addLaunchPad(pillars, foot - zAxis * 240, 300);
     pad.add<SnowLevelLightShooter>().lightPrefab = shootingLight("shootinglight");
-    addLight(pillars, "Foot light", "common/glow", foot, 60, amber.withAlpha(0.5f)).object().add<SnowPillarBottomLight>();
+    addLight(pillars, "Foot light", "common/glow", foot, 60, amber.withAlpha(0.5f))
+        .object()
+        .add<SnowPillarBottomLight>();
 }
 
 /// A pillar of the quiet snow: free of ice, and lit faintly once the blizzard is over.
@@ -180,15 +183,15 @@ Object& addFarPillar(Object& pillars, Vec3 crystalAt, float delay) {
 
 /// The last pillar, which answers when the pair leaves the snow.
 void addWayOut(Object& pillars) {
-    addBeam(pillars, beside(0, world::snowPillarTop + 120, 150), 1000).object().add<lv6FirstLineLitUp>();
-    addFarPillar(pillars, beside(-290, 10900, 380), 20);
+    addBeam(pillars, beside(-60, world::snowPillarTop + 220, 150), 900).object().add<lv6FirstLineLitUp>();
+    addFarPillar(pillars, beside(-430, 10820, 380), 20);
     addFarPillar(pillars, beside(190, 11200, 230), 30);
 
-    Object& last = addFarPillar(pillars, beside(0, world::stageVI + 20, 149), 40);
+    Object& last = addFarPillar(pillars, beside(-60, world::stageVI + 20, 149), 40);
     Object& aura = last.addChild("Aura", layerOf(-1, -190)).setLocalEuler(facingPlay);
     addRay(aura.addChild().setRotation({}), "Ray", -zAxis * 330, 660, 170, rgb(0x24386a));
     aura.add<SnowLevelPillarManager>();
-    addLight(last, "Beacon", "common/glint", layerOf(5), 90, paleGold).object().add<Lv5StationLightUp>();
+    addLight(last, "Beacon", "common/glow", layerOf(5), 130, amber).object().add<Lv5StationLightUp>();
 
     auto& sparks = attachSparks(last.addChild("Sparks", layerOf(6)), paleGold);
     sparks.sortingLayer = far;
@@ -216,10 +219,10 @@ ParticleSystem& attachPowder(Object& object, float width, Range size, float life
 }  // namespace
 
 void attachAvalancheSnow(Object& body, float width) {
-    auto& front = attachPowder(body, width, {width * 0.6f, width * 1.05f}, 2.2f, 1);
+    auto& front = attachPowder(body, width, {width * 0.4f, width * 0.85f}, 2.4f, 1);
     front.startSpeed = 7;
-    front.startVelocity = {0, 0, -14};
-    front.acceleration = {0, 0, -14};
+    front.startVelocity = {0, 0, -16};
+    front.acceleration = {0, 0, -22};
 
     auto& smoke = attachPowder(body.addChild("Smoke"), width * 1.2f, {width * 0.7f, width * 1.2f}, 3, 0.3f);
     smoke.startSpeed = 15;
@@ -231,7 +234,7 @@ void addPillars(Object& root) {
     Dice dice{52};
     auto& bottom = addIcePillar(pillars, dice, beside(-75, 8930, 150), white);
     auto& middle = addIcePillar(pillars, dice, beside(85, 9570, 150), white);
-    auto& top = addIcePillar(pillars, dice, beside(0, world::snowStation, 70), rgb(0x8497b8));
+    auto& top = addIcePillar(pillars, dice, beside(0, world::snowStation, 70), rgb(0x9cb0d0));
     auto& manager = pillars.add<SnowPillarManager>();
     manager.avaMangers = {bottom, middle, top};
     manager.bottomAvaTr = addAvalancheMark(pillars, bottom);

@@ -11,6 +11,9 @@ namespace lirrow::snow {
 
 inline constexpr Color amber = rgb(0xffb45e), paleGold = rgb(0xffe6b8), iceBlue = rgb(0xb8dcff);
 
+/// Gusts throw the pair far off the centre line, so what it should meet is laid along each of these offsets.
+inline constexpr float lanes[] = {0, -115, 115};
+
 /// A point so far to the right of the climb's centre line, and so deep behind the play plane.
 constexpr Vec3 beside(float offset, float z, float depth = 0) { return {world::centreX + offset, -depth, z}; }
 

@@ -52,8 +52,8 @@ Template snowStar() {
                 attachStarTrail(star.addChild("BlueTrail"), white);
                 addGlow(star, "LightYellow", 22, amber.withAlpha(0));
                 addGlow(star, "LightYellowCore", 8, paleGold.withAlpha(0));
-                addSprite(star, "StarShape", "snow/star", {.width = 4, .blend = Blend::Additive});
-                addSprite(star, "StarCore", "common/glint", {.width = 5, .blend = Blend::Additive});
+                addSprite(star, "StarShape", "snow/star", {.width = 3, .blend = Blend::Additive});
+                addSprite(star, "StarCore", "common/spark", {.width = 2.5f, .blend = Blend::Additive});
                 star.add<SnowStarAI>();
             }};
 }
@@ -61,7 +61,16 @@ Template snowStar() {
 /// Each still hangs at the end of the trail that it drew.
 void addFrozenStars(Object& root, Object& towerSymbol) {
     Object& frozen = root.addChild("Frozen stars");
-    for (const Vec2 place : {Vec2{-26, 9470}, {8, 9505}, {40, 9540}, {-10, 9580}, {28, 9810}, {-34, 9900}}) {
+    for (const Vec2 place : {Vec2{-26, 9470},
+                             {8, 9505},
+                             {40, 9540},
+                             {-10, 9580},
+                             {28, 9810},
+                             {-34, 9900},
+                             {-120, 9440},
+                             {105, 9490},
+                             {-90, 9700},
+                             {135, 9720}}) {
         auto& star = addRisingStar(frozen, beside(place.x, place.y)).get<SnowRisingStar>();
         star.BeginWithFrozen = true;
         star.myTargetSnowFloor = towerSymbol;
@@ -86,7 +95,8 @@ void addSnowStars(Object& root) {
     guide.add<SnowLevelRisingStar>();
 
     for (const float x : {-30.f, 0.f, 30.f}) {
-        stars.addChild("Rising stars", beside(x, world::stormEnd)).add<RisingStarGenerator>().RisingStarPrefab = snowStar();
+        stars.addChild("Rising stars", beside(x, world::stormEnd)).add<RisingStarGenerator>().RisingStarPrefab =
+            snowStar();
     }
     for (const bool behind : {false, true}) {
         auto& falling = addStretch(stars, "Falling stars", {world::stageVI - 250, world::asteroids - 400})

@@ -50,8 +50,8 @@ Object& addStairStar(Object& parent, Object& stair, float side, bool waitsForCal
 
 void addLine(Object& symbol, Object& from, Object& to) {
     const Vec3 way = to.position() - from.position();
-    auto& line = addSprite(symbol, "Line", "common/streak",
-                           {.width = way.length() * 1.1f, .height = 0.7f, .color = amber, .blend = Blend::Additive});
+    auto& line = addSprite(symbol, "Line", "snow/ray",
+                           {.width = way.length() * 1.2f, .height = 1.1f, .color = amber, .blend = Blend::Additive});
     line.object().setPosition(from.position() + way / 2).setEuler({0, -toDegrees(std::atan2(way.z, way.x)), 0});
     auto& fade = line.object().add<SnowLineFade>();
     fade.myStairStar1 = from;
@@ -70,7 +70,8 @@ void addConstellation(Object& parent, const Flight& flight, Object& symbol) {
 }
 
 CameraAttractor& addAttractor(Object& parent, float radius, float power) {
-    auto& attractor = parent.addChild("Attractor").setTag(CameraAttractor::tag).setLocalScale(radius).add<CameraAttractor>();
+    auto& attractor =
+        parent.addChild("Attractor").setTag(CameraAttractor::tag).setLocalScale(radius).add<CameraAttractor>();
     attractor.powerMax = power;
     return attractor;
 }
@@ -78,7 +79,8 @@ CameraAttractor& addAttractor(Object& parent, float radius, float power) {
 Object& addTowerSymbol(Object& parent) {
     constexpr float width = 34;
     Object& shrine = parent.addChild("Shrine", beside(0, lastStair + 27, 2));
-    addSprite(shrine, "Sleeping symbol", "snow/symbol", {.at = -yAxis, .width = width, .color = iceBlue.withAlpha(0.4f)});
+    addSprite(shrine, "Sleeping symbol", "snow/symbol",
+              {.at = -yAxis, .width = width, .color = iceBlue.withAlpha(0.4f)});
     addGlow(shrine, "F_bbb", 120, rgb(0xc07434), -yAxis * 2);
     Object& symbol = addSprite(shrine, "Tower symbol", "snow/symbol",
                                {.at = -yAxis * 0.9f, .width = width, .color = paleGold, .blend = Blend::Additive})
@@ -99,13 +101,29 @@ void addInvitation(Object& firstStair) {
     lure.myCondition = IntentionTarget::CONDITION::ONLY_GOING_UP;
 }
 
+/// Embers that drift in to the foot of the stairs from both sides.
+void addEmbers(Object& parent) {
+    for (const float side : {-1.f, 1.f}) {
+        Object& stream = parent.addChild("Embers", beside(side * 170, topFlightFoot - 24, 3));
+        auto& embers = attachSparks(stream.setLocalEuler({0, -side * 90, 0}), amber);
+        embers.shape = ParticleSystem::Shape::Box;
+        embers.box = {26, 6, 270};
+        embers.rate = 70;
+        embers.startSpeed = 17;
+        embers.speedSpread = 0.5f;
+        embers.startLifetime = 2.2f;
+        embers.startSize = {0.6, 1.3};
+        embers.stretch = 0.1f;
+    }
+}
+
 void addFarFloors(Object& parent, Vec3 first, Vec3 step, int count) {
     Ref<Object> below;
     for (int i = 0; i < count; ++i) {
         Object& floor = parent.addChild("Far floor", first + step * i + xAxis * 9 * std::sin(1.7f * i));
         addStairStone(floor.addChild("Normal"), "Stone", {}).color = rgb(0xa0b4d0);
         Object& lighted = floor.addChild("Lighted");
-        addStairLight(lighted, "Light", 0).color = rgb(0xd8c8b8, 0);
+        addStairLight(lighted, "Light", 0).color = rgb(0x9c9cac, 0);
         addSymbolHalo(lighted.addChild("ActiveSymbol"), 2, 0).color = rgb(0x38200c, 0);
         floor.add<BackgroundSnowFloor>().prevSnowFloor = below;
         below = floor;
@@ -124,8 +142,8 @@ Template iceBar() {
             }};
 }
 
-void addLadder(Object& parent, Range heights, float sway, float period, float phase) {
-    Object& line = addStretch(parent, "Ice ladder", heights, 2 * sway);
+void addLadder(Object& parent, float lane, Range heights, float sway, float period, float phase) {
+    Object& line = addStretch(parent, "Ice ladder", heights, 2 * sway, lane);
     line.add<IceLadderManager>();
     auto& ladder = line.add<BoostLadderGenerator>();
     ladder.prefab = iceBar();
@@ -135,7 +153,8 @@ void addLadder(Object& parent, Range heights, float sway, float period, float ph
 }
 
 void addSpringboard(Object& parent, Vec3 at) {
-    Object& board = addSprite(parent, "Springboard", "snow/stair_light", {.at = at, .width = 15, .pivot = onTread}).object();
+    Object& board =
+        addSprite(parent, "Springboard", "snow/stair_light", {.at = at, .width = 15, .pivot = onTread}).object();
     auto& updraught = attachSparks(board, paleGold);
     updraught.shape = ParticleSystem::Shape::Box;
     updraught.box = {12, 0, 0};
@@ -171,6 +190,7 @@ Object& addStairs(Object& root) {
     const Flight flight = addFlight(top, topFlightFoot, topFlightSteps, 5);
     for (const float side : {-6.f, 6.f}) top.addChild("Floor mark", beside(side, topFlightFoot)).add<SnowFloorMark>();
     addInvitation(flight.front());
+    addEmbers(top);
     Object& symbol = addTowerSymbol(top);
     flight.back()->get<NewSnowStair>().myTowerSymbol = symbol;
     addConstellation(top, flight, symbol);
@@ -195,13 +215,17 @@ void addLadders(Object& root) {
     Object& ladders = root.addChild("Ladders");
     ladders.add<BoostLadderManager>();
     addSoundContainer(ladders, "BoostLadderAudioContainer", "sounds/ladder", 8);
-    addLadder(ladders, {8330, 8530}, 12, 280, 0);
-    addLadder(ladders, {9140, 9340}, 22, 260, 180);
-    addLadder(ladders, {9830, 9980}, 14, 300, 0);
-    addLadder(ladders, {11230, 11440}, 20, 300, 0);
-    for (const Vec2 place : {Vec2{18, 8790}, {-20, 9610}, {12, 9660}, {-14, 10780}, {16, 11640}}) {
-        addSpringboard(ladders, beside(place.x, place.y));
+    for (const float lane : lanes) {
+        addLadder(ladders, lane, {8330, 8530}, 12, 280, lane);
+        addLadder(ladders, lane, {9140, 9340}, 22, 260, 180 + lane);
+        addLadder(ladders, lane, {11230, 11440}, 20, 300, lane);
+        for (const Vec2 place : {Vec2{18, 8790}, {-20, 9610}, {12, 9660}, {-14, 10780}, {16, 11640}}) {
+            addSpringboard(ladders, beside(lane + place.x, place.y));
+        }
     }
+    // The last three meet below the stairs.
+    addLadder(ladders, 0, {9830, 9980}, 10, 300, 0);
+    for (const float phase : {90.f, 270.f}) addLadder(ladders, 0, {9770, 9930}, 130, 760, phase);
 }
 
 }  // namespace lirrow::snow

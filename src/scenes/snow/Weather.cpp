@@ -1,6 +1,3 @@
-#include "core/camera/FollowCamera.h"
-#include "core/scenery/Turning.h"
-#include "core/flow/SlowModManager.h"
 #include "chapters/late/snow/stairs/Circles.h"
 #include "chapters/late/snow/warmth/WarmLights.h"
 #include "chapters/late/snow/wind/Shields.h"
@@ -10,6 +7,9 @@
 #include "chapters/late/snow/wind/WindEffects.h"
 #include "chapters/late/snow/wind/Zones.h"
 #include "core/Utility.h"
+#include "core/camera/FollowCamera.h"
+#include "core/flow/SlowModManager.h"
+#include "core/scenery/Turning.h"
 #include "engine/render/LineRenderer.h"
 #include "scenes/snow/Snow.h"
 
@@ -17,6 +17,13 @@ namespace lirrow::snow {
 namespace {
 
 constexpr Color drivenSnow = rgb(0xdce9f8);
+
+/// Joins pairs of vertices into a band.
+void stitch(Mesh& band) {
+    for (std::size_t first = 0; first + 2 < band.vertices.size(); first += 2) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) band.indices.push_back(first + corner);
+    }
+}
 
 /// Particles that leave a box along its z axis.
 ParticleSystem& attachStream(Object& object, Picture picture, Vec3 box, float speed, float lifetime) {
@@ -35,9 +42,10 @@ ParticleSystem& attachStream(Object& object, Picture picture, Vec3 box, float sp
 void addBlizzard(Object& weather) {
     Object& blizzard = weather.addChild("Blizzard");
     auto& snow = attachStream(blizzard, "common/spark", {320, 130, 0}, 100, 3.9f);
-    snow.rate = 640;
-    snow.maxParticles = 2600;
-    snow.startSize = {0.35, 0.85};
+    snow.rate = 520;
+    snow.maxParticles = 2100;
+    snow.startSize = {0.6, 1.5};
+    snow.startColor = white;
     snow.emitting = false;
     blizzard.add<BlizzardSnowParticle>();
     blizzard.add<WindStretch>().fullStretch = 0.15f;
@@ -45,13 +53,13 @@ void addBlizzard(Object& weather) {
 
 void addSnowfall(Object& weather) {
     Object& front = addCameraRider(weather, "FrontSnow", 22);
-    auto& nearFlakes = attachFlakes(front, {170, 18, 190}, 36, {0.35, 0.9});
+    auto& nearFlakes = attachFlakes(front, {170, 18, 190}, 36, {0.5, 1.3});
     nearFlakes.sortingLayer = SortingLayer::Foreground;
     nearFlakes.startColor.a = 0.5f;
     front.add<FrontSnow>();
 
     Object& quiet = addCameraRider(weather, "QuietSnow", -50);
-    attachFlakes(quiet, {330, 110, 320}, 210, {0.45, 1.1});
+    attachFlakes(quiet, {300, 110, 280}, 150, {0.7, 1.7});
     quiet.add<QuietSnow>();
 
     for (const int kind : {1, 2, 3}) {
@@ -78,11 +86,11 @@ void addWindClouds(Object& weather, bool strong) {
 /// Their object's x axis points downwind.
 void addWindLines(Object& weather) {
     Object& lines = weather.addChild("Wind lines", {0, -3, 0});
-    auto& streaks = attachStream(lines, "common/streak", {30, 10, 170}, 0, 1.7f);
+    auto& streaks = attachStream(lines, "snow/ray", {30, 10, 170}, 0, 1.7f);
     streaks.inWorldSpace = false;
     streaks.startVelocity = {120, 0, 0};
     streaks.rate = 14;
-    streaks.startSize = {0.25, 0.5};
+    streaks.startSize = {0.5, 0.9};
     streaks.stretch = 0.16f;
     streaks.material.tintColor.a = 0.3f;
     streaks.emitting = false;
@@ -103,20 +111,25 @@ StormVeil& addVeil(Object& weather, float depth, Vec2 tileSize, float calmAlpha,
 }
 
 void addStormLight(Object& weather) {
-    Object& night = addCameraRider(weather, "Night mask", -45);
-    attachSprite(night, "common/white", {.width = 900, .color = rgb(0x16233c), .layer = SortingLayer::MidgroundDeep});
+    Object& night = addCameraRider(weather, "Night mask", -238);
+    attachSprite(night, "common/white", {.width = 1500, .color = rgb(0x33486a), .layer = SortingLayer::Background});
     night.add<SnowNightMask>();
 
-    addVeil(weather, 40, {330, 210}, 0.17f, 0.28f);
-    addVeil(weather, 8, {190, 95}, 0, 0.8f).isFront = true;
+    addVeil(weather, 40, {330, 210}, 0.14f, 0.24f);
+    addVeil(weather, 8, {190, 95}, 0, 0.62f).isFront = true;
 }
 
 /// A ribbon of wind right across the climb.
 void addWindRibbon(Object& parent, Vec3 at, float thickness, float speed) {
     Object& ribbon = parent.addChild("Wind ribbon", at);
     auto& band = ribbon.add<MeshRenderer>();
-    band.mesh = Mesh::quad({1200, thickness});
-    for (auto& vertex : band.mesh.vertices) vertex.uv.x *= 7;
+    constexpr int segments = 120;
+    for (int i = 0; i <= segments; ++i) {
+        const float x = 8.f * static_cast<float>(i - segments / 2), z = 7 * std::sin(x / 27 + at.z);
+        band.mesh.vertices.push_back({{x, 0, z - thickness / 2}, {x / 190, 0}});
+        band.mesh.vertices.push_back({{x, 0, z + thickness / 2}, {x / 190, 1}});
+    }
+    stitch(band.mesh);
     band.material = {.picture = "snow/wind_band", .color = drivenSnow.withAlpha(0.3f), .repeats = true};
     ribbon.add<windTextureWrap>().sp = speed;
 }
@@ -139,9 +152,9 @@ void addGustZone(Object& weather, Range heights, int gusts, float duration) {
 void addTopBlow(Object& weather) {
     constexpr float middle = (world::snowFalling + world::stormEnd) / 2, height = world::stormEnd - world::snowFalling;
     Object& blow = weather.addChild("Top blow", beside(0, middle, 22));
-    auto& streaks = attachStream(blow, "common/streak", {height, 30, 620}, 170, 0.9f);
-    streaks.rate = 420;
-    streaks.startSize = {0.3, 0.8};
+    auto& streaks = attachStream(blow, "snow/ray", {height, 30, 620}, 170, 0.9f);
+    streaks.rate = 520;
+    streaks.startSize = {0.7, 1.6};
     streaks.stretch = 0.09f;
     streaks.startColor.a = 0.4f;
     streaks.material.tintColor.a = 1;
@@ -150,7 +163,7 @@ void addTopBlow(Object& weather) {
     Object& lee = weather.addChild("Lee of the stairs", beside(0, middle - 25, 1));
     auto& shield = lee.add<TopBuildingWindSheild>();
     shield.movingDustRdr = addBow(lee, "snow/wind_band", 33, height + 40, 9, 13);
-    shield.movingDustRdr->material.color = paleGold.withAlpha(0.2f);
+    shield.movingDustRdr->material.color = amber.withAlpha(0.16f);
 
     Object& eddies = weather.addChild("Eddies");
     for (int i = 0; i < 6; ++i) {
@@ -169,6 +182,11 @@ void addSlowZones(Object& weather) {
     for (const float circle : {world::circle1, world::circle2}) {
         addStretch(zones, "Heavy air", {circle + 30, circle + 130}).add<SlowModTrigger>().upSpMod = 0.7f;
     }
+    // Far from the stairs the air holds the pair below the top blow, which would otherwise sweep it away for good.
+    for (const float side : {-1.f, 1.f}) {
+        const Range heights{world::snowFalling - 40, world::stormEnd};
+        addStretch(zones, "Downdraught", heights, 2000, side * 1060).add<SlowModTrigger>().upSpMod = -0.7f;
+    }
     zones.add<SnowSlowModTriggerManager>();
 }
 
@@ -179,9 +197,12 @@ SpriteRenderer& addStarLight(Object& star, std::string_view name, float width, C
 /// What a star carries through the snow. Returns its climb light.
 Object& addStarWarmth(Object& body, bool isA) {
     Object& star = body.addChild("Snow gear").setLocalScale(1 / body.localScale().x);
-    Object& warmth = addStarLight(star, "Warm light", 5.2f, rgb(0xb8601c)).object();
+    auto& glow = addStarLight(star, "Warm light", 7, rgb(0xe8842c));
+    glow.material.blend = Blend::Alpha;  // added to the blue of the storm, amber would turn white
+    glow.material.color.a = 0.75f;
+    Object& warmth = glow.object();
     warmth.add<SnowCharWarmLightManager>().Char1 = isA;
-    addStarLight(star, "Warm centre", 6, amber.withAlpha(0)).object().add<CharSnowLightCenter>().mySnowLight = warmth;
+    addStarLight(star, "Warm centre", 3, amber.withAlpha(0)).object().add<CharSnowLightCenter>().mySnowLight = warmth;
 
     Object& guard = star.addChild("Wind shield");
     auto& shield = guard.add<CharacterWindSheild>();
@@ -192,7 +213,7 @@ Object& addStarWarmth(Object& body, bool isA) {
     shield.outlineRdr = addBow(guard, "common/streak", reach, reach * 2.9f, reach * 1.1f, 0.9f);
     shield.movingDustRdr->material.color = paleGold.withAlpha(0.6f);
 
-    return addStarLight(star, isA ? "Char1SnowLight" : "Char2SnowLight", 4, amber.withAlpha(0.22f)).object();
+    return addStarLight(star, isA ? "Char1SnowLight" : "Char2SnowLight", 4, amber.withAlpha(0.12f)).object();
 }
 
 }  // namespace
@@ -226,19 +247,18 @@ MeshRenderer& addBow(Object& shield, Picture picture, float apex, float height, 
         const Color color = white.withAlpha(smooth(2 * (1 - std::abs(t))));
         bow.mesh.vertices.push_back({point - outward, {along, 0}, color});
         bow.mesh.vertices.push_back({point + outward, {along, 1}, color});
-        if (i == segments) break;
-        for (const int corner : {0, 1, 2, 2, 1, 3}) bow.mesh.indices.push_back(2 * i + corner);
     }
+    stitch(bow.mesh);
     return bow;
 }
 
 Template windStreak() {
     return {"Wind streak", [](Object& streak) {
                 auto& trail = streak.add<TrailRenderer>();
-                trail.material.picture = "common/streak";
+                trail.material.picture = "snow/ray";
                 trail.material.blend = Blend::Additive;
                 trail.time = 0.3f;
-                trail.width = {{0, 0.7f}, {1, 0.3f}};
+                trail.width = {{0, 1}, {1, 0.5f}};
                 trail.color = {{0, white}, {1, white}};
                 streak.add<WindTrailMove>();
             }};

@@ -142,8 +142,11 @@ TEST_F(SnowTest, WindCloudsComeFromUpwindAndThickenWithTheGust) {
         float alpha, rate;
     };
     Director::windDirectionY = -90;
-    for (const Case& expected : {Case{NONE, false, 0.4f, 10}, {PRE, false, 0.7f, 15}, {NONE, true, 0, 0},
-                                 {PRE, true, 0.2f, 15}, {BLOW, true, 1, 30}}) {
+    for (const Case& expected : {Case{NONE, false, 0.4f, 10},
+                                 {PRE, false, 0.7f, 15},
+                                 {NONE, true, 0, 0},
+                                 {PRE, true, 0.2f, 15},
+                                 {BLOW, true, 1, 30}}) {
         Director::blowState = expected.phase;
         auto& clouds = add<ParticleSystem>();
         auto& driver = clouds.object().add<WindCloudParticle>();

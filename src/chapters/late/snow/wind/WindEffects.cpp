@@ -1,8 +1,8 @@
 #include "chapters/late/snow/wind/WindEffects.h"
 
-#include "core/scenery/Turning.h"
 #include "chapters/late/snow/Idioms.h"
 #include "chapters/late/snow/wind/SnowLevelManager.h"
+#include "core/scenery/Turning.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
