@@ -6,7 +6,7 @@ from collections import namedtuple
 from svgkit import linear, points, save, tag
 
 Palette = namedtuple("Palette", "snow shade rock mist")
-FAR = Palette(snow="#b9cbdf", shade="#506b8e", rock="#435d80", mist="#58718f")
+FAR = Palette(snow="#c3d3e6", shade="#36507a", rock="#2b426a", mist="#4c668a")
 MIDDLE = Palette(snow="#b4cbe4", shade="#2f4869", rock="#243a58", mist="#465f7e")
 NEAR = Palette(snow="#c5dbf0", shade="#172740", rock="#0e1a2d", mist="#263b57")
 

@@ -93,19 +93,19 @@ def icicle(rng, x, top, half, drop):
         tag("polygon", points=points(whole), fill="url(#deep)"),
         tag("polygon", points=points([crest, (crest[0], top + 26), tip, *whole[4:]]), fill="url(#bright)"),
         tag("polygon", points=points([crest, right, (crest[0], top + 26), left]), fill="#dcebf8", opacity=0.4),
-        tag("polygon", points=points(whole), fill="#223d66", opacity=shade),
+        tag("polygon", points=points(whole), fill="#263a58", opacity=shade),
         tag("polyline", points=points([whole[4], left, crest]), fill="none", stroke="#eaf6ff", stroke_width=1.2, opacity=0.7 - shade * 0.7),
     ]
 
 
 def ice():
     rng = random.Random(5)
-    body = [linear("bright", [(0, "#c3dbf0"), (0.45, "#86aed3"), (1, "#6fa6cf")]), linear("deep", [(0, "#6d92bc"), (1, "#365c8c")])]
+    body = [linear("bright", [(0, "#d3e3f2"), (0.45, "#93b1cf"), (1, "#7fa5c8")]), linear("deep", [(0, "#7591b4"), (1, "#3c587e")])]
     for top in range(1400, 40, -85):
         girth = 52 + 105 * min(1, top / 1100)
         count = int(girth / 17)
         for at in sorted((-1 + 2 * step / count for step in range(count + 1)), key=abs, reverse=True):
-            drop = rng.uniform(170, 340) * (1 - 0.35 * abs(at))
+            drop = rng.uniform(210, 340) * (1 - 0.35 * abs(at))
             body += icicle(rng, MIDDLE + at * girth + rng.uniform(-6, 6), top + rng.uniform(-34, 34) + 40 * abs(at), rng.uniform(17, 32), drop)
     return body
 

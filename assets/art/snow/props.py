@@ -41,8 +41,8 @@ def stair():
 
 
 def stair_light():
-    cooling = linear("cooling", [(0, "#ffbe6b", 0.85), (0.5, "#c9682e", 0.25), (1, "#3a2034", 0.55)])
-    facets = faceted(["#8a4a2c", "#b96c33", "#6b3828", "#d88b41", "#9c5830"], "#ffd699")
+    cooling = linear("cooling", [(0, "#ffd89a", 0.9), (0.3, "#e0a060", 0.35), (1, "#1c2440", 0.8)])
+    facets = faceted(["#5c4650", "#8c6650", "#40364a", "#b8885a", "#705450"], "#ffdca6")
     wash = tag("polygon", points=f"28,{TREAD + 8} 356,{TREAD + 8} 316,78 258,108 204,146 170,136 122,106 70,80", fill="url(#cooling)")
     return [cooling, blur("glow", 9), *facets, wash, tag("ellipse", cx=192, cy=TREAD, rx=168, ry=11, fill="#ffb459", filter="url(#glow)"), tread("#fff3d8")]
 

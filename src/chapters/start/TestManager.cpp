@@ -37,6 +37,8 @@ void endBlizzard() {
 }  // namespace
 
 void TestManager::onStart() {
+    // Until the snow scene has loaded, the music and the save would take the last game's calm for this one's.
+    SnowCircles::Circle3Unlocked = SnowWind::SnowBlizzardFinished = false;
     if (testLevel != Start::NONE) _TestLevel = testLevel;
     if (_TestLevel == Start::NONE) return;
     Circle3Mark = getObject("Circle3Mark");

@@ -95,7 +95,7 @@ void addLooseIce(Object& pillar, Dice& dice) {
         auto& shard = addSprite(pillar, "Loose ice", format("snow/shard_{}", i % 3 + 1),
                                 {.at = {dice.between(-girth, girth), 0.4f, -down * pillarHeight},
                                  .width = dice.between(7, 15),
-                                 .color = rgb(0xa9bdd8),
+                                 .color = rgb(0xd0dcec),
                                  .layer = far,
                                  .angle = dice.between(-12, 12)});
         auto& fall = shard.object().add<AvalancheIceFall>();
@@ -234,7 +234,7 @@ void addPillars(Object& root) {
     Dice dice{52};
     auto& bottom = addIcePillar(pillars, dice, beside(-75, 8930, 150), white);
     auto& middle = addIcePillar(pillars, dice, beside(85, 9570, 150), white);
-    auto& top = addIcePillar(pillars, dice, beside(0, world::snowStation, 70), rgb(0x9cb0d0));
+    auto& top = addIcePillar(pillars, dice, beside(0, world::snowStation, 70), rgb(0xa4aebe));
     auto& manager = pillars.add<SnowPillarManager>();
     manager.avaMangers = {bottom, middle, top};
     manager.bottomAvaTr = addAvalancheMark(pillars, bottom);

@@ -123,7 +123,7 @@ void addFarFloors(Object& parent, Vec3 first, Vec3 step, int count) {
         Object& floor = parent.addChild("Far floor", first + step * i + xAxis * 9 * std::sin(1.7f * i));
         addStairStone(floor.addChild("Normal"), "Stone", {}).color = rgb(0xa0b4d0);
         Object& lighted = floor.addChild("Lighted");
-        addStairLight(lighted, "Light", 0).color = rgb(0x9c9cac, 0);
+        addStairLight(lighted, "Light", 0).color = rgb(0xd0c8c8, 0);
         addSymbolHalo(lighted.addChild("ActiveSymbol"), 2, 0).color = rgb(0x38200c, 0);
         floor.add<BackgroundSnowFloor>().prevSnowFloor = below;
         below = floor;

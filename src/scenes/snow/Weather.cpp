@@ -163,7 +163,7 @@ void addTopBlow(Object& weather) {
     Object& lee = weather.addChild("Lee of the stairs", beside(0, middle - 25, 1));
     auto& shield = lee.add<TopBuildingWindSheild>();
     shield.movingDustRdr = addBow(lee, "snow/wind_band", 33, height + 40, 9, 13);
-    shield.movingDustRdr->material.color = amber.withAlpha(0.16f);
+    shield.movingDustRdr->material.color = rgb(0xffa060, 0.2f);
 
     Object& eddies = weather.addChild("Eddies");
     for (int i = 0; i < 6; ++i) {
@@ -208,10 +208,11 @@ Object& addStarWarmth(Object& body, bool isA) {
     auto& shield = guard.add<CharacterWindSheild>();
     shield.isATr = isA;
     shield.parentTr = star;
-    const float reach = isA ? 5 : 3.6f;
-    shield.movingDustRdr = addBow(guard, "snow/wind_band", reach, reach * 2.9f, reach * 1.1f, reach * 0.8f);
-    shield.outlineRdr = addBow(guard, "common/streak", reach, reach * 2.9f, reach * 1.1f, 0.9f);
-    shield.movingDustRdr->material.color = paleGold.withAlpha(0.6f);
+    const float reach = isA ? 7.5f : 5.5f;
+    shield.movingDustRdr = addBow(guard, "snow/wind_band", reach, reach * 2.9f, reach * 1.1f, reach * 0.55f);
+    shield.outlineRdr = addBow(guard, "snow/ray", reach, reach * 2.9f, reach * 1.1f, 1.2f);
+    shield.movingDustRdr->material.color = amber.withAlpha(0.4f);
+    shield.outlineRdr->material.color = paleGold.withAlpha(0.4f);
 
     return addStarLight(star, isA ? "Char1SnowLight" : "Char2SnowLight", 4, amber.withAlpha(0.12f)).object();
 }
