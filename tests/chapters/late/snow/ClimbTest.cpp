@@ -19,7 +19,7 @@ protected:
 
     Object& symbol = snow::addStairs(root());
     std::vector<Ref<NewSnowStair>> stairs = getObject("Top flight").getAllInChildren<NewSnowStair>();
-    std::vector<Ref<AvalancheManager>> pillars = findAll<AvalancheManager>();
+    std::vector<Ref<AvalancheManager>> pillars = root().getAllInChildren<AvalancheManager>();
 };
 
 TEST_F(SnowClimb, StairsLightFromTheBottomAndGoDarkFromTheTop) {
