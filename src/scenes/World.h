@@ -16,6 +16,7 @@ inline constexpr float topLight = 1950, lv2ToLv3 = 2000, stageIII = 2050, checkP
 
 // Chapter III and the lift up the world tree
 inline constexpr float cityLeft = -160, cityRight = 190;
+inline constexpr float districts[] = {2125, 2205, 2320, 2385, 2470}, diveStep = 100;
 inline constexpr float stormGate = 2700, stageIV = 3500;
 
 // Chapter IV

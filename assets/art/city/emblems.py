@@ -2,7 +2,7 @@
 
 import math
 
-from svgkit import blur, save, tag
+from svgkit import blur, linear, save, tag
 
 SIZE = 256
 
@@ -29,6 +29,13 @@ def rose(**petal_paint):
     return [tag("circle", r=108), tag("circle", r=18, **petal_paint), *around(10, petal)]
 
 
+def thread():
+    """An upright line of light with a fine core."""
+    across = linear("across", [(0, "white", 0), (0.36, "white", 0.22), (0.5, "white"), (0.64, "white", 0.22), (1, "white", 0)], x2=1, y2=0)
+    save("thread", 32, 16, [across, tag("rect", width=32, height=16, fill="url(#across)")])
+
+
+thread()
 emblem("rose", *rose(), glow=False)
 emblem("rose_lit", *rose(fill="white", fill_opacity=0.75))
 emblem("crest", four_points(110), four_points(60, fill="white"), tag("circle", r=72), *around(24, tag("path", d="M0,-82v-9")))

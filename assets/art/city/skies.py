@@ -10,8 +10,8 @@ CLOUD_WIDTH, CLOUD_HEIGHT = 768, 320
 def billow(seed):
     """Frays whatever it is applied to."""
     noise = tag("feTurbulence", type="fractalNoise", baseFrequency="0.016 0.026", numOctaves=4, seed=seed)
-    push = tag("feDisplacementMap", in_="SourceGraphic", scale=38, xChannelSelector="R", yChannelSelector="G")
-    soften = tag("feGaussianBlur", stdDeviation=1.3)
+    push = tag("feDisplacementMap", in_="SourceGraphic", scale=44, xChannelSelector="R", yChannelSelector="G")
+    soften = tag("feGaussianBlur", stdDeviation=1.9)
     return tag("filter", noise, push, soften, id="billow", filterUnits="userSpaceOnUse", x=0, y=0,
                width=CLOUD_WIDTH, height=CLOUD_HEIGHT, color_interpolation_filters="sRGB")
 
@@ -94,7 +94,7 @@ def bolt():
 
 
 for number in (1, 2, 3):
-    cloud(f"gold_cloud_{number}", 20 + number, "#ffe2a8", "#f2a070", "#a9536a")
+    cloud(f"gold_cloud_{number}", 20 + number, "#ffbf84", "#c96a66", "#7e3e62")
 for number in (1, 2):
     cloud(f"storm_cloud_{number}", 30 + number, "#6a6aa8", "#2c2650", "#120f28")
 streaks()

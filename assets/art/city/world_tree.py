@@ -16,23 +16,24 @@ def inside_crown(x, y):
     return ((x - AXIS) / 690) ** 2 + ((y - 720) / 640) ** 2 < 1
 
 
-def grow(limb, heading, length, generation):
-    """Carries a limb on from its last point; `heading` is in radians from straight up."""
+def grow(limb, heading, turn, length, generation):
+    """Carries a limb on from its last point; it leaves along `heading` (radians from upright), then turns."""
     x, y, radius = limb[-1]
     bend = chance.uniform(-0.09, 0.09)
     for step in range(10):
+        heading += turn / 5 if step < 5 else 0
         heading += bend * math.cos(step * 0.5) - 0.012 * heading
-        x, y, radius = x + math.sin(heading) * length / 10, y - math.cos(heading) * length / 10, radius * 0.965
+        x, y, radius = x + math.sin(heading) * length / 10, y - math.cos(heading) * length / 10, radius * 0.952
         limb.append((x, y, radius))
         if not inside_crown(x, y):
             break
     limbs.append(limb)
-    if generation >= 2:
-        leaves.extend((x + chance.gauss(0, 15), y + chance.gauss(0, 10)) for _ in range(5))
+    if generation >= 1:
+        leaves.extend((x + chance.gauss(0, 20), y + chance.gauss(0, 13)) for _ in range(24 // generation))
     if generation < 5 and inside_crown(x, y):
         for side in (-1, 1):
             turn = side * chance.uniform(0.2, 0.6)
-            grow([limb[-2][:2] + (radius * 0.8,), (x, y, radius * 0.78)], heading + turn, length * chance.uniform(0.62, 0.8), generation + 1)
+            grow([limb[-2][:2] + (radius,), (x, y, radius * 0.92)], heading, turn * 1.25, length * chance.uniform(0.62, 0.8), generation + 1)
 
 
 def strand(place):
@@ -41,11 +42,11 @@ def strand(place):
     limb = []
     for step in range(61):
         rise = step / 60
-        girth = 34 + 250 * (1 - rise) ** 5 + 40 * rise**8
+        girth = 30 + 250 * (1 - rise) ** 5 + 16 * rise**6
         sway = 12 * math.sin(rise * 6)
-        x = AXIS + sway + girth * math.sin(place * 1.5 + (1 - rise) * (7 if round(place * 6) % 2 else -7))
+        x = AXIS + sway + girth * math.sin(place * 1.5 + (1 - rise) * (11 if round(place * 6) % 2 else -11))
         limb.append((x, HEIGHT + (top - HEIGHT) * rise, 19 - 8 * rise))
-    grow(limb, place * 1.4, 215, 0)
+    grow(limb, place * 0.25, place * 1.2, 200, 0)
 
 
 def outline(limb, thickness):
@@ -81,9 +82,13 @@ def picture(name, scale, *layers):
 for number in range(STRANDS):
     strand(2 * (number * 5 % STRANDS) / (STRANDS - 1) - 1)
 
-canopy = tag("g", foliage(30, ["#54285c"], 7), filter="url(#mass)", opacity=0.6)
-bark = wood(1, fill="#2b1740", stroke="#a85a62", stroke_width=0.9, stroke_opacity=0.6)
-picture("tree", 1, canopy, bark, foliage(7, ["#3a1c4c", "#5a2a5a", "#84405e"]))
-picture("tree_far", 0.35, tag("g", foliage(26, ["white"], 7), filter="url(#mass)", opacity=0.4), wood(1.1, fill="white"), foliage(8, ["white"], 2))
-glow = tag("g", wood(0.9, fill="#ff9440"), foliage(9, ["#ffb050"], 3), filter="url(#soft)", opacity=0.6)
-picture("tree_lit", 0.8, glow, wood(0.2, fill="#ffeec0"), foliage(4.6, ["#fff2c8", "#ffd27a", "#ffb860"], 2))
+canopy = tag("g", foliage(30, ["#4a2456"], 7), filter="url(#mass)", opacity=0.6)
+sunlit_edge = wood(1, fill="#c8705e", transform="translate(1.4,-1)", opacity=0.8)
+bark = wood(1, fill="#231238") + wood(0.45, fill="#3a1c48", transform="translate(2,0)", opacity=0.7)
+picture("tree", 1, canopy, sunlit_edge, bark, foliage(7, ["#3a1c4c", "#5a2a5a", "#84405e"]))
+
+far_canopy = tag("g", foliage(26, ["white"], 7), filter="url(#mass)", opacity=0.4)
+picture("tree_far", 0.35, far_canopy, wood(1.1, fill="white"), foliage(8, ["white"], 2))
+
+sap = tag("g", wood(0.55, fill="#ff8420"), foliage(10, ["#ff9830"], 3), filter="url(#soft)", opacity=0.7)
+picture("tree_lit", 0.9, sap, wood(0.1, fill="#ffd890"), foliage(4.2, ["#ffeab0", "#ffc860", "#ffa840"], 2))

@@ -2,6 +2,7 @@
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
 #include "scenes/World.h"
+#include "scenes/city/City.h"
 #include "scenes/lake/Lake.h"
 #include "scenes/lights/Lights.h"
 #include "scenes/main/Game.h"
@@ -35,6 +36,7 @@ void buildMain(Object& root) {
     addLakeChapters(root);
 
     // Chapter III
+    addCity(root);
 
     // Music and sound
     root.child("Main Camera").add<ListenerManager>();

@@ -12,6 +12,7 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     skills.push_back(networkSkill());
 
     // Chapter III
+    skills.push_back(citySkill());
 
     // Chapter IV
 

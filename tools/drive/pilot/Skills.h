@@ -27,6 +27,7 @@ std::unique_ptr<Skill> treesSkill();
 std::unique_ptr<Skill> networkSkill();
 
 // Chapter III
+std::unique_ptr<Skill> citySkill();
 
 // Chapter IV
 

@@ -1,0 +1,141 @@
+#include "scenes/city/Stagecraft.h"
+
+#include "chapters/light/city/SubLevels.h"
+#include "core/camera/CameraManager.h"
+#include "core/pair/CharacterManager.h"
+
+namespace lirrow::city {
+namespace {
+
+using Pair = CharacterManager;
+
+/// The companion is free, and outside the funnel from which a rising pair can still reach the lamp.
+bool hasStrayedFrom(const Object& lamp) {
+    if (Pair::AIState != Pair::AISTATE::REACT || Pair::isHit[Pair::b]) return false;
+    const Vec3 way = lamp.position() - Pair::bTr->position();
+    return way.z < -10 || std::abs(way.x) > 14 + 0.6f * std::max(way.z, 0.f);
+}
+
+}  // namespace
+
+void Veil::onAfterFrame() {
+    Color tint = byDepth(object().y());
+    tint.a *= byHeight(Utility::CamTr()->z());
+    if (std::exchange(shown, tint) == tint) return;
+    for (Renderer& renderer : object().getAllInChildren<Renderer>(true)) renderer.material.color = tint;
+}
+
+Ref<Lights> District::nextLamp() {
+    for (const District& district : findAll<District>()) {
+        if (!district.isOnStage()) continue;
+        for (const Ref<Lights>& lamp : district.route) {
+            if (lamp->myState == Lights::STATE::DARK) return lamp;
+        }
+    }
+    return {};
+}
+
+Ref<Lights> District::comingLamp() {
+    for (const District& district : findAll<District>()) {
+        if (district.isComplete() && district.next && district.next->object().y() < -stageDepth)
+            return district.next->route.front();
+    }
+    return nextLamp();
+}
+
+bool District::isComplete() const { return object().get<Level3SublevelManager>().SublevelActivated; }
+
+Routine District::Play() {
+    while (object().y() < -95) co_await nextFrame();
+    if (object().y() > 0) co_return;  // a later chapter start has moved the whole city away
+    if (floor) floor->isActivated = true;
+
+    while (!isOnStage()) co_await nextFrame();
+    for (Behaviour& guide : guides) guide.setEnabled(true);
+
+    while (!isComplete()) co_await nextFrame();
+    constexpr float viewingTime = 6.5f;
+    CameraManager::Zoom(viewingTime, 2.9f);
+    CameraManager::ReCentering(viewingTime,
+                               lerp(route.front()->object().position(), route.back()->object().position(), 0.7f));
+}
+
+void LampGlow::onStart() { sprite = object().get<SpriteRenderer>(); }
+
+void LampGlow::onFrame() {
+    const bool waits = lamp->myState == Lights::STATE::DARK;
+    const float throb = 0.8f + 0.2f * std::sin(3.7f * Time::now());
+    Utility::LerpApproach(level, lamp->isFull() ? lit : waits ? waiting * throb : 0, speed);
+    sprite->color.a = level;
+}
+
+void LampCall::onFrame() {
+    if (lamp->isFull() && !hasBurst) object().get<ParticleSystem>().emit(sparkCount);
+    hasBurst = lamp->isFull();
+
+    // A ring that is under way always spreads to its end.
+    if (phase > 0 || lamp->myState == Lights::STATE::DARK) phase += Time::delta() / period;
+    if (phase >= 1) phase = 0;
+    auto& ring = object().get<SpriteRenderer>();
+    ring.size = Vec2{1, 1} * (lamp->triggerRange * lerp(0.5f, 2, phase));
+    ring.color.a = 2.4f * phase * (1 - phase) * (1 - phase);
+}
+
+void Floodlight::onFrame() {
+    auto& sprite = object().get<SpriteRenderer>();
+    float reached = 0;
+    for (const Lights& lamp : lamps) {
+        if (lamp.isFull()) reached = (lamp.object().z() - object().z()) / sprite.size.y;
+    }
+    Utility::LerpApproach(sprite.material.alphaPivot, clamp01(reached), 1.5f);
+}
+
+void Kindling::onFrame() {
+    auto& lamp = object().get<Lights>();
+    if (lamp.myState == Lights::STATE::DARK && isDue()) lamp.myState = Lights::STATE::FULL;
+}
+
+void LampPointer::onAfterFrame() {
+    const Vec3 pair = (Utility::GetATr()->position() + Utility::GetBTr()->position()) / 2;
+    const Ref<Lights> lamp = District::nextLamp();
+    const Vec3 way = lamp ? scaled(lamp->object().position() - pair, {1, 0, 1}) : Vec3{};
+    const bool needed = way.length() > plainSight;
+    if (needed) Utility::LerpApproach(heading, way.normalized(), alpha > 0 ? 6 : infinity);
+    Utility::Approach(alpha, needed ? 0.85f : 0, 1.2f);
+
+    const float zoom = Utility::CamTr()->y() / 50;
+    const float reach = (orbit + std::sin(4 * Time::now())) * zoom;
+    object()
+        .setPosition(pair + heading.normalized() * reach)
+        .setRotation(Rotation::looking(heading))
+        .setLocalScale(zoom);
+    object().get<SpriteRenderer>().color.a = alpha;
+}
+
+Routine Usher::Watch() {
+    for (float strayedFor = 0;; co_await nextFrame()) {
+        const Ref<Lights> lamp = District::comingLamp();
+        strayedFor = lamp && hasStrayedFrom(lamp->object()) ? strayedFor + Time::delta() : 0;
+        if (strayedFor > (CityDive::divingIn ? 0 : patience)) co_await LeadTo(lamp->object().position());
+    }
+}
+
+/// The second leg leaves the companion heading straight up, short of the lamp.
+Routine Usher::LeadTo(Vec3 lamp) {
+    for (const float below : {36, 22}) {
+        const Vec3 mark{lamp.x, 0, lamp.z - below};
+        Pair::SetIntendedTarget(mark, 15, pace, 3);
+        while (Pair::AIState == Pair::AISTATE::TOINTENT || Pair::AIState == Pair::AISTATE::INTENT) co_await nextFrame();
+        if (Pair::intendedTargetPos != mark) break;  // a stair's guide has taken over
+    }
+}
+
+void StormFlicker::onFrame() {
+    auto& bolt = object().get<SpriteRenderer>();
+    Utility::Approach(bolt.color.a, 0, 3);
+    if ((wait -= Time::delta()) > 0) return;
+    wait = Random::looks.value() < 0.4f ? 0.12f : Random::looks.between(1, 5);
+    bolt.color.a = object().parent().get<SpriteRenderer>().color.a;
+}
+
+}  // namespace lirrow::city
