@@ -6,6 +6,7 @@
 #include "chapters/late/snow/warmth/Freeze.h"
 #include "chapters/late/snow/wind/EarlierWinds.h"
 #include "chapters/late/snow/wind/Snowfall.h"
+#include "core/audio/ListenerManager.h"
 #include "core/camera/CameraManager.h"
 #include "scenes/main/Game.h"
 #include "scenes/snow/Snow.h"
@@ -24,6 +25,7 @@ void addCue(Object& root, float z, std::function<void()> action) {
 
 void addGame(Object& root) {
     addPairGame(root, {beside(1, start), beside(0, start)});
+    Utility::CamTr()->add<ListenerManager>();
     const std::pair<const char*, float> lowered[] = {{"StageIV-V", stageV},
                                                      {"StormStartMark", stormStart},
                                                      {"Circle1Mark", circles[0]},
@@ -32,7 +34,7 @@ void addGame(Object& root) {
     for (const auto& [mark, z] : lowered) root.child("Marks").child(mark).setZ(z);
     root.addChild("CheckPoint_2", beside(0, stageV + 50));
     root.addChild("StormStageMark");
-    root.addChild("Headwind").add<Headwind>().speed = 29;
+    root.addChild("Headwind", beside(0, start + 20)).add<Headwind>().speed = 5.5f;
     addCue(root, start - 100, [] {
         CharacterManager::gameStage = STAGE::IV;
         CharacterManager::reachGround = true;
@@ -45,7 +47,7 @@ void addGame(Object& root) {
 
 void addSnow(Object& root) {
     const auto addFall = [&](float y, Vec3 box, float rate) -> SnowAppear& {
-        return attachFlakes(addCameraRider(root, "Snow", y), box, rate, {0.4, 1}).object().add<SnowAppear>();
+        return attachFlakes(addCameraRider(root, "Snow", y), box, rate, {0.7, 1.5}).object().add<SnowAppear>();
     };
     addFall(-50, {330, 110, 320}, 160).QuietSnow = true;
     addFall(20, {170, 18, 190}, 25).FrontSnow = true;
@@ -140,6 +142,8 @@ void buildOldSnow(Object& root) {
     addGame(root);
     addSky(root, {{start, {{0, rgb(0x657c98)}, {1, rgb(0x26364f)}}}});
     addMountains(root.addChild("Mountains")).move(zAxis * (start - world::stormStart));
+    addBackdrop(root, "Haze", "common/haze",
+                {.depth = 300, .tileWidth = 900, .colorAt = {{0, rgb(0x8098b8, 0.6f)}}, .drift = {-9, 0}});
     addSnow(root);
     addFrost(root);
     addWinds(root);

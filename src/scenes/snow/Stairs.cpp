@@ -80,7 +80,7 @@ Object& addTowerSymbol(Object& parent) {
     constexpr float width = 34;
     Object& shrine = parent.addChild("Shrine", beside(0, lastStair + 27, 2));
     addSprite(shrine, "Sleeping symbol", "snow/symbol",
-              {.at = -yAxis, .width = width, .color = iceBlue.withAlpha(0.4f)});
+              {.at = -yAxis, .width = width, .color = iceBlue.withAlpha(0.75f)});
     addGlow(shrine, "F_bbb", 120, rgb(0xc07434), -yAxis * 2);
     Object& symbol = addSprite(shrine, "Tower symbol", "snow/symbol",
                                {.at = -yAxis * 0.9f, .width = width, .color = paleGold, .blend = Blend::Additive})

@@ -14,7 +14,7 @@ class SnowClimbing : public Skill {
         if (!snow::inStage(snow::STAGE::V) || !findAny<SnowLevelManager>()) return false;
         if (SnowWind::blowState == SnowWind::BLOW_STATE::BLOW) {
             hands.steer(0, -SnowLevelManager::Downwind());
-        } else if (hands.players == 1 && snow::starB().z() > world::stormStart) {
+        } else if (hands.players == 1 && snow::starB().z() > getObject("StormStartMark").z()) {
             lead(hands, nextBarX().value_or(world::centreX));
         } else {
             flyToward(hands, nextBarX().value_or(world::centreX));

@@ -19,15 +19,17 @@ private:
     }
 };
 
-/// Holds the speeding pair back, which gives slow things the time to happen.
+/// Creeps up the run and keeps the speeding pair below itself, which gives slow things the time to happen.
 class Headwind : public Behaviour {
 public:
     float speed = 0;
 
 private:
-    void onFrame() override {
+    void onAfterFrame() override {
         if (!snow::inStage(snow::STAGE::IV)) return;
-        for (Object* star : {&snow::starA(), &snow::starB()}) star->move(-zAxis * speed * Time::delta());
+        object().move(zAxis * speed * Time::delta());
+        const float excess = std::max(0.f, snow::starA().z() - object().z());
+        for (Object* star : {&snow::starA(), &snow::starB()}) star->move(-zAxis * excess);
     }
 };
 

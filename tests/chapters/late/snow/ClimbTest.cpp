@@ -15,11 +15,14 @@ using enum NewSnowStair::STATE;
 
 class SnowClimb : public SnowTest {
 protected:
-    SnowClimb() { snow::addPillars(root()); }
+    SnowClimb() {
+        snow::addPillars(root());
+        pillars = root().getAllInChildren<AvalancheManager>();
+    }
 
     Object& symbol = snow::addStairs(root());
     std::vector<Ref<NewSnowStair>> stairs = getObject("Top flight").getAllInChildren<NewSnowStair>();
-    std::vector<Ref<AvalancheManager>> pillars = root().getAllInChildren<AvalancheManager>();
+    std::vector<Ref<AvalancheManager>> pillars;
 };
 
 TEST_F(SnowClimb, StairsLightFromTheBottomAndGoDarkFromTheTop) {
