@@ -36,8 +36,8 @@ Program::~Program() { std::filesystem::remove_all(folder); }
 
 Program::Outcome Program::shell(const std::string& command) const {
     write("command.sh", command);
-    const std::string line = format("cd '{}' && PATH='{}':\"$PATH\" bash command.sh >out.txt 2>log.txt", folder.string(),
-                                    Desktop::programFolder().string());
+    const std::string line = format("cd '{}' && PATH='{}':\"$PATH\" bash command.sh >out.txt 2>log.txt",
+                                    folder.string(), Desktop::programFolder().string());
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), read("out.txt"), read("log.txt")};
 }
@@ -45,7 +45,8 @@ Program::Outcome Program::shell(const std::string& command) const {
 Program::Outcome Program::driveCleanly(const std::string& arguments) const {
     Outcome outcome = drive(arguments);
     EXPECT_TRUE(outcome.status == 0 && outcome.figure("warnings") == 0)
-        << "lirrow-drive " << arguments << "\n" << outcome.log << outcome.out.substr(0, outcome.out.find("\"components\""));
+        << "lirrow-drive " << arguments << "\n"
+        << outcome.log << outcome.out.substr(0, outcome.out.find("\"components\""));
     return outcome;
 }
 

@@ -13,7 +13,8 @@ TEST_F(Starting, ABadOptionGetsOneLineAndStatusTwo) {
     for (const std::string command :
          {"lirrow --fast", "lirrow --scene nowhere", "lirrow --scene snow", "lirrow --start VII", "lirrow --players 3",
           "lirrow --size 1280", "lirrow --platform toaster", "lirrow-drive --fps 0", "lirrow-drive --until stage:X",
-          "lirrow-drive --input missing.txt", "lirrow-drive --input bad.txt", "lirrow-drive --trace no/such/folder.csv"}) {
+          "lirrow-drive --input missing.txt", "lirrow-drive --input bad.txt",
+          "lirrow-drive --trace no/such/folder.csv"}) {
         const Outcome outcome = shell(command);
         EXPECT_EQ(outcome.status, 2) << command;
         EXPECT_EQ(linesIn(outcome.log), 1) << command << "\n" << outcome.log;
@@ -21,7 +22,8 @@ TEST_F(Starting, ABadOptionGetsOneLineAndStatusTwo) {
 }
 
 TEST_F(Starting, WithoutADisplayTheGameSaysSo) {
-    const Outcome outcome = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD timeout 20 lirrow");
+    const Outcome outcome =
+        shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD timeout 20 lirrow");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(outcome.log.starts_with("lirrow: no display")) << outcome.log;
     EXPECT_EQ(linesIn(outcome.log), 1);

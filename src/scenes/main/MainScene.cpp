@@ -1,3 +1,5 @@
+#include "chapters/late/credits/CreditFlight.h"
+#include "chapters/start/TestManager.h"
 #include "core/audio/ListenerManager.h"
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
@@ -25,6 +27,22 @@ void streamLaterChapters(Object& root, GameController& flow) {
     flow.lv5LoadingParentTr = addLoadingCover(root);
 }
 
+void addChapterStarts(Object& controller, const LakeParts& lake, const CityParts& city) {
+    auto& starts = controller.add<TestManager>();
+    starts.checkPoint1 = getObject("CheckPoint_1");
+    starts.checkPoint2 = getObject("CheckPoint_2");
+    starts.checkPoint3 = getObject("CheckPoint_3");
+    starts.AsteroidMark = getObject("AsteroidMark");
+    starts.endToFadeMark = getObject("EndToFadeMark");
+    starts.myst1 = lake.mist;
+    starts.gateLight = lake.gateLight;
+    starts.topLight = lake.topLight;
+    starts.myst2 = city.stormGate;
+    starts.diveInGOTr = city.dive;
+    starts.Lv3TreeFrontRdrs = city.treeFront;
+    controller.add<CreditParticle>();
+}
+
 }  // namespace
 
 void buildMain(Object& root) {
@@ -33,10 +51,10 @@ void buildMain(Object& root) {
     streamLaterChapters(root, controller.get<GameController>());
 
     // The lake, and chapters I and II
-    addLakeChapters(root);
+    const LakeParts lake = addLakeChapters(root);
 
     // Chapter III
-    addCity(root);
+    const CityParts city = addCity(root);
 
     // Music and sound
     root.child("Main Camera").add<ListenerManager>();
@@ -46,7 +64,7 @@ void buildMain(Object& root) {
     // Menus and controls
     addFrontEnd(root);
 
-    // The chapter starts
+    addChapterStarts(controller, lake, city);
 }
 
 }  // namespace lirrow
