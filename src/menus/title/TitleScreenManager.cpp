@@ -37,6 +37,9 @@ void TitleScreenManager::onStart() {
     Time::setScale(1);
     CharacterManager::iOSControlScheme = Scheme::HORIZONTAL_SPLIT;
     Application::host().keepScreenAwake(false);
+    // The start screens that lead here take the cursor away.
+    Application::host().showCursor(true);
+    Application::host().lockCursor(false);
 }
 
 void TitleScreenManager::onFrame() {

@@ -4,6 +4,7 @@
 #include "core/Utility.h"
 #include "core/scenery/Followers.h"
 #include "scenes/ending/Ending.h"
+#include "scenes/menus/Title.h"
 
 namespace lirrow::ending {
 namespace {
@@ -212,7 +213,8 @@ void addTitleStars(Object& root) {
     Dice dice{74};
     for (int i = 0; i < 1300; ++i) {
         const Vec3 offset = scatteredStar(dice, 1100);
-        addStar(sky, dice, offset, 0.7f * magnitude(dice)).object().add<TitleStar>();
+        const float size = title::liesBehindWords(offset) ? 0.2f : 0.7f;
+        addStar(sky, dice, offset, size * magnitude(dice)).object().add<TitleStar>();
     }
 }
 

@@ -1,3 +1,5 @@
+#include "chapters/light/checkpoints/EndHInt.h"
+#include "chapters/light/checkpoints/HintCollect.h"
 #include "core/Utility.h"
 #include "core/audio/ListenerManager.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +28,7 @@ Object& addLakeGame(Object& root) {
     addSoundBank(root);
     addLoop(root.addChild("Music"), "music/night_piano");
     Object& scenery = root.addChild("Lake");
+    addSky(root, {{0, {{0.5, rgb(0x0b3560)}, {1, rgb(0x040c28)}}}});
     lake::addNight(scenery);
     lake::addWater(scenery);
     lake::addIslands(scenery);
@@ -89,6 +92,22 @@ Object& addFinishLine(Object& root) {
         .object();
 }
 
+/// A star somewhere on that line, and a light on the screen's edge that points to it once the pair is under way.
+void addEndHint(Object& root) {
+    Object& goals = root.addChild("Goals");
+    addGlow(goals, "EndStar", 40, gold, zAxis * exitHeight).object().add<EndHintRandomizer>();
+
+    auto& pointer = root.addChild("EndPointer").add<HintCollect>();
+    pointer.myplayer = Utility::GetATr();
+    pointer.mylens = addGlow(pointer.object(), "Lens", 24, gold.withAlpha(0));
+    pointer.starParent = goals;
+    pointer.setEnabled(false);
+
+    auto& hint = root.addChild("EndHint", zAxis * exitHeight / 4).add<EndHInt>();
+    hint.endHint = pointer.object();
+    hint.bTr = Utility::GetBTr();
+}
+
 void addEdge(Object& root, float x) {
     Object& edge = root.addChild("Edge", {x, 0, exitHeight / 2}).setLocalScale({4, 10, exitHeight * 2});
     edge.add<MeshRenderer>().mesh = Mesh::quad({1, 1});
@@ -118,6 +137,7 @@ void buildEarlierExits(Object& root) {
     second.showHeight = hud::hintHeight;
     second.mySprite = {hud::addHintPicture(second.object(), "menus/keys_letters")};
 
+    addEndHint(root);
     for (const float x : {-200, 230}) addEdge(root, x);
     auto& exit = addFinishLine(root).add<EndAndBackToMainScenePlaceHolder>();
     exit.bTr = Utility::GetBTr();

@@ -33,6 +33,8 @@ void buildSplash(Object& root) {
     Object& camera = addCamera(root);
     camera.get<Camera>().background = rgb(0x04040e);
     camera.add<FadeEffect>();
+    // The usual slow fade from black would dim the first page.
+    camera.add<Animator>().addState("Open", 1).event(0.01f, [] { FadeEffect::FadeIn(0.4f, 0); });
     camera.add<ListenerManager>();
     addSound(root, "Chime", "sounds/splash").playsOnEnable = true;
     addMotes(root, {0, -20, 0}, 1.2f);

@@ -110,6 +110,13 @@ void addTouchTitle(Object& root, title::Taps taps) {
 
 }  // namespace
 
+bool title::liesBehindWords(Vec3 offset) {
+    constexpr Rect wordsOnCanvas{-420, -295, 580, 285};
+    const Vec3 seen = offset - viewByBlend()(0);
+    const float unitsPerSlope = Canvas::designSize.y / 2 / std::tan(toRadians(30));
+    return wordsOnCanvas.contains(Vec2{seen.x, seen.z} * (unitsPerSlope / -seen.y));
+}
+
 TitleScreenManager& title::addStage(Object& root) {
     addSaveData(root);
     Object& rig = root.addChild("CameraRig", towerTop);
