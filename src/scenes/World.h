@@ -21,6 +21,7 @@ inline constexpr float stormGate = 2700, stageIV = 3500;
 
 // Chapter IV
 inline constexpr float skyLeft = -160, skyRight = 190;  ///< star B keeps between these up to the meteors
+inline constexpr float speedingLights = 3700, speedingHoops = 6400;
 inline constexpr float lv5Loading = 7600, lv3ToLv4 = 7800, stageV = 7950, checkPoint2 = 8000;
 
 // Chapter V and the quiet snow

@@ -72,6 +72,19 @@ def ice_halo(size):
     return [rings, flare, tag("circle", cx=middle, cy=middle, r=middle, fill="url(#rings)"), *shapes]
 
 
+def streaks(width, height):
+    """A tile of specks that speed has drawn out into lines."""
+    rng = random.Random(12)
+    lines = [linear("tail", [(0, "#fff", 0), (0.7, "#fff", 0.6), (0.94, "#fff", 1), (1, "#fff", 0)])]
+    for _ in range(46):
+        x, y, near = rng.uniform(3, width - 3), rng.uniform(0, height), rng.random() ** 3
+        for lap in (0, -height):
+            lines.append(tag("rect", x=x, y=y + lap, width=1.2 + 1.2 * near, height=70 + 230 * near,
+                             fill="url(#tail)", opacity=0.3 + 0.7 * near))
+    return lines
+
+
+save("streaks", 1024, 1024, streaks(1024, 1024))
 save("moon", 1024, 1024, moon(1024))
 for number in (1, 2):
     save(f"aurora_{number}", 1024, 512, aurora(number, 1024, 512))

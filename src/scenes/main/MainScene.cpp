@@ -10,7 +10,7 @@
 #include "scenes/main/Game.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/sound/SoundScenes.h"
-#include "scenes/speeding/Cover.h"
+#include "scenes/speeding/Speeding.h"
 
 namespace lirrow {
 namespace {
@@ -22,6 +22,7 @@ void addCheckPoints(Object& root) {
 }
 
 void streamLaterChapters(Object& root, GameController& flow) {
+    addSpeedingSky(root);
     flow.dynamicLoadingOn = true;
     flow.Lv5LoadingMark = root.child("Marks/Lv5LoadingMark");
     flow.lv5LoadingParentTr = addLoadingCover(root);

@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     skills.push_back(citySkill());
 
     // Chapter IV
+    skills.push_back(speedingSkill());
 
     // Chapter V
     skills.push_back(snowSkill());

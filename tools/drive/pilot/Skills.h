@@ -30,6 +30,7 @@ std::unique_ptr<Skill> networkSkill();
 std::unique_ptr<Skill> citySkill();
 
 // Chapter IV
+std::unique_ptr<Skill> speedingSkill();
 
 // Chapter V
 std::unique_ptr<Skill> snowSkill();

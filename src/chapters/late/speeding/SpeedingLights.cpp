@@ -1,0 +1,91 @@
+#include "chapters/late/speeding/SpeedingLights.h"
+
+#include "core/Utility.h"
+#include "core/pair/CharacterManager.h"
+#include "engine/render/Screen.h"
+
+namespace lirrow {
+
+void SpeedingLight::onStart() {
+    aTr = Utility::GetATr();
+    bTr = Utility::GetBTr();
+    spriteRdr[star] = object().child("StarSprite").get<SpriteRenderer>();
+    spriteRdr[light] = object().child("Light").get<SpriteRenderer>();
+}
+
+void SpeedingLight::onFrame() {
+    constexpr Alphas fullAlpha{1, 0.3f};
+    switch (myState) {
+        case STATE::NONE: LerAlphaAll({0, 0}); break;
+        case STATE::DARK: awaitStar(); break;
+        case STATE::FULL: LerAlphaAll(fullAlpha); break;
+    }
+}
+
+void SpeedingLight::awaitStar() {
+    constexpr float darkAlphaSet = 0.5f, darkAlphaA = 0.3f, darkAlphaW = 5;
+    LerAlphaAll(darkAlpha);
+    darkAlpha[star] = darkAlphaSet + darkAlphaA * std::sin(Time::now() * darkAlphaW);
+
+    const bool aIsNear = Utility::Distance2D(*aTr, object()) < chargeRange;
+    if (!aIsNear && Utility::Distance2D(*bTr, object()) >= chargeRange) return;
+    CharacterManager::BoostInitailize(aIsNear ? CharacterManager::a : CharacterManager::b);
+    myState = STATE::FULL;
+}
+
+void SpeedingLight::LerAlphaAll(Alphas target) {
+    for (const int i : {star, light}) LerpAlphaSingle(i, target[i]);
+}
+
+/// Brightens gradually and dims at once.
+void SpeedingLight::LerpAlphaSingle(int i, float target) {
+    constexpr float alphaAddSpeed = 2;
+    alpha[i] = alpha[i] < target ? alpha[i] + alphaAddSpeed * Time::delta() : target;
+    Utility::SetAlpha(spriteRdr[i], alpha[i]);
+}
+
+bool SpeedingLight::CharInLight() const {
+    constexpr float energyRange = 40;
+    const float reach = energyRange * object().localScale().x;
+    return Utility::Distance2D(*aTr, object()) < reach || Utility::Distance2D(*bTr, object()) < reach;
+}
+
+std::vector<Vec3> SinePlacer::places() const {
+    const Vec3 centre = object().position(), box = object().localScale();
+    std::vector<Vec3> places;
+    for (float h = 0; h < box.z && zDelta > 0; h += zDelta) {
+        places.emplace_back(centre.x + box.x / 2 * std::sin(pi * (2 * h / T + phi / 180)), 0, centre.z - box.z / 2 + h);
+    }
+    return places;
+}
+
+void SinePlacer::onDrawOutlines() {
+    const Vec3 box = object().localScale();
+    Outlines::box(object().position(), {box.x, box.z}, {0, 0, 1, 0.3});
+}
+
+void SpeedingLightGeneratorGenerator::onStart() {
+    if (TwoPlayersOnly && !CharacterManager::twoPlayerMod) return object().destroy();
+    start(InstantiateDelay());
+}
+
+Routine SpeedingLightGeneratorGenerator::InstantiateDelay() {
+    for (const Vec3 place : places()) {
+        lightPrefab.copy(place, {}, object().parent());
+        co_await nextFrame();
+    }
+}
+
+void LadderGenerator::BuildObject() {
+    Clear();
+    emptyTr = object().addChild("Ladder");
+    const Vec3 box = object().localScale();
+    emptyTr->setLocalScale({1 / box.x, 1 / box.y, 1 / box.z});  // the box's size is not its copies'
+    for (const Vec3 place : places()) lightPrefab.copy(place, {}, emptyTr);
+}
+
+void LadderGenerator::Clear() {
+    if (emptyTr) emptyTr->destroyNow();
+}
+
+}  // namespace lirrow
