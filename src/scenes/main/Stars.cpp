@@ -15,7 +15,7 @@ constexpr Color cyan = CharacterManager::cyan;
 constexpr Color unseen = white.withAlpha(0);
 
 /// Back to front.
-enum Order { haloOrder = -4, trailOrder, dustOrder, auraOrder, bodyOrder, coreOrder };
+enum Order { haloOrder = -3, trailOrder, dustOrder, bodyOrder, coreOrder };
 
 template <std::derived_from<Renderer> Kind>
 Kind& shown(Kind& renderer, Order order) {
@@ -38,17 +38,29 @@ SpriteRenderer& addLayer(Object& star, std::string_view name, Picture picture, f
 
 void spin(Object& part, float degreesPerSecond) { part.add<SkeletonRotate>().speed = degreesPerSecond; }
 
-void addLayers(Object& star) {
-    auto& halo = addLayer(star, "Halo", "common/glow", 9, cyan.withAlpha(0.5f), haloOrder).object();
-    halo.setLocalScale(2);
-    spin(addLayer(star, "CloudTexture", "stars/aura", 6.4f, cyan.withAlpha(0.4f), auraOrder).object(), -7);
-    addLayer(star, "StarShape", "stars/shape", 4.6f, cyan.withAlpha(0.7f), bodyOrder);
-    spin(addLayer(star, "StarSkeleton", "stars/skeleton", 3.3f, cyan.withAlpha(0.7f), bodyOrder).object(), 80);
+void addHalo(Object& star, std::string_view name, float width, SpriteRenderer& hue, float strength) {
+    auto& halo = addLayer(star, name, "common/glow", width, unseen, haloOrder).object().add<StarHalo>();
+    halo.hue = hue;
+    halo.core = star.child("StarCoreWhite").get<SpriteRenderer>();
+    halo.strength = strength;
+}
 
-    auto& glow = halo.add<StarHalo>();
-    glow.hue = addLayer(star, "StarshapeLit", "stars/outline", 2.5f, cyan.withAlpha(0.4f), bodyOrder);
-    glow.core = addLayer(star, "StarCoreWhite", "stars/core", 2.1f, white, coreOrder);
-    glow.strength = 0.5f;
+/// The layers are kept faint enough not to burn each other out where they add up.
+void addLayers(Object& star) {
+    const auto addTinted = [&](std::string_view name, Picture picture, float width, float opacity) -> SpriteRenderer& {
+        auto& layer = addLayer(star, name, picture, width, cyan.withAlpha(0.5f), bodyOrder);
+        layer.material.color.a = opacity;
+        return layer;
+    };
+    spin(addTinted("CloudTexture", "stars/aura", 7, 0.5f).object(), -7);
+    spin(addTinted("StarSkeleton", "stars/skeleton", 3.6f, 0.9f).object(), 80);
+    addTinted("StarShape", "stars/shape", 5, 0.42f);
+    auto& outline = addTinted("StarshapeLit", "stars/outline", 2.6f, 0.8f);
+    auto& core = addLayer(star, "StarCoreWhite", "stars/core", 2.1f, white, coreOrder);
+
+    addHalo(star, "Halo", 10, outline, 0.3f);
+    addHalo(star, "Bloom", 5, core, 0.55f);
+    star.child("Halo").setLocalScale(2);
 }
 
 /// Each ring is bright at one point and fades behind it, so that a spark seems to orbit the star.
@@ -64,7 +76,7 @@ void addRings(Object& star) {
     for (const auto& [tilt, radius, speed] : orbits) {
         Object& ring = rings.addChild("pTorus" + std::to_string(rings.childCount() + 1)).setLocalEuler(tilt);
         auto& band = shown(ring.add<MeshRenderer>(), bodyOrder);
-        band.material = threadOfLight(0.9f);
+        band.material = threadOfLight(0.8f);
         band.mesh = Mesh::ring(radius, 0.3f);
         for (auto& vertex : band.mesh.vertices) {
             const float behind =
@@ -77,14 +89,14 @@ void addRings(Object& star) {
 
 void addLongTrail(Object& star, float scale) {
     auto& ribbon = shown(star.add<TrailRenderer>(), trailOrder);
-    ribbon.material = threadOfLight(0.85f);
+    ribbon.material = threadOfLight(0.7f);
     ribbon.time = 4;
-    ribbon.width = {{0, 0.9f * scale}, {0.2, 0.6f * scale}, {1, 0.25f * scale}};
+    ribbon.width = {{0, 1.1f * scale}, {0.2, 0.7f * scale}, {1, 0.25f * scale}};
     ribbon.color = {{0, white}, {0.35, white.withAlpha(0.55f)}, {1, unseen}};
 
     auto& dust = shown(attachSparks(star, cyan), dustOrder);
     dust.material = stardust();
-    dust.rate = 34;
+    dust.rate = 42;
     dust.shape = ParticleSystem::Shape::Disc;
     dust.radius = 0.3f;
     dust.startLifetime = 6;
@@ -92,14 +104,14 @@ void addLongTrail(Object& star, float scale) {
     dust.startSpeed = 1.3f;
     dust.speedSpread = 1;
     dust.drag = 0.6f;
-    dust.startSize = {0.12, 0.5};
+    dust.startSize = {0.14, 0.58};
     dust.alphaSpread = 0.6f;
     dust.sizeOverLife = {{0, 1}, {0.15, 0.6f}, {0.25, 1.1f}, {0.4, 0.55f}, {0.55, 0.95f}, {0.75, 0.45f}, {1, 0.5f}};
     dust.colorOverLife = {{0, unseen}, {0.02, white}, {0.5, white.withAlpha(0.7f)}, {1, unseen}};
 }
 
 void addShortTrail(Object& star) {
-    auto& flame = shown(attachSparks(star.addChild("ShortTrail"), cyan.withAlpha(0.1f)), dustOrder);
+    auto& flame = shown(attachSparks(star.addChild("ShortTrail"), cyan.withAlpha(0.035f)), dustOrder);
     flame.rate = 70;
     flame.startLifetime = 0.8f;
     flame.startSpeed = 0.6f;
@@ -161,7 +173,7 @@ void addReflection(Object& root, std::string_view name, Vec3 starAt, float scale
     image.child("Halo").setLocalScale({0.9, 1, 2});
     image.get<TrailRenderer>().material.tintColor.a *= 0.3f;
     for (const char* crisp : {"Spark", "StarshapeLit", "CloudTexture"})
-        image.child(crisp).get<Renderer>().material.color.a = 0.3f;
+        image.child(crisp).get<Renderer>().material.color.a *= 0.3f;
     for (const auto renderer : image.getAllInChildren<Renderer>()) renderer->sortingLayer = SortingLayer::Default;
 }
 
@@ -193,15 +205,15 @@ Template energyParticle() {
                 auto& thread = shown(spark.add<TrailRenderer>(), dustOrder);
                 thread.material = threadOfLight(1);
                 thread.material.color = {0.8, 0.8, 0.8};
-                thread.time = 0.45f;
-                thread.width = {{0, 1.1f}, {1, 0.3f}};
+                thread.time = 0.55f;
+                thread.width = {{0, 0.9f}, {1, 0.3f}};
 
                 auto& glitter = shown(attachSparks(spark, white, "stars/mote"), dustOrder);
-                glitter.material.color = {0.7, 0.7, 0.7};
-                glitter.rate = 26;
+                glitter.material.color = {0.6, 0.6, 0.6, 0.7};
+                glitter.rate = 14;
                 glitter.startLifetime = 0.5f;
                 glitter.startSpeed = 0.8f;
-                glitter.startSize = {0.45, 0.95};
+                glitter.startSize = {0.3, 0.75};
                 glitter.sizeOverLife = {{0, 1}, {1, 0.2f}};
                 glitter.colorOverLife = {{0, white}, {1, unseen}};
 

@@ -22,12 +22,13 @@ struct Bend {
 };
 
 constexpr float bendLength = 320, lightSpacing = 32;
-constexpr Bend course[] = {{8},  {-16}, {22},       {-24, true}, {18},        {-26},
-                           {26, true}, {-20}, {24},       {-28, true}, {22, true}, {-8}};
+constexpr Bend course[] = {{8},        {-16}, {22}, {-24, true}, {18},       {-26},
+                           {26, true}, {-20}, {24}, {-28, true}, {22, true}, {-8}};
 
 Template speedingLight(std::string name, Color color) {
     return {std::move(name), [color](Object& light) {
-                addSprite(light, "Light", "speeding/flare", {.width = 30, .color = color.withAlpha(0), .blend = Blend::Additive})
+                addSprite(light, "Light", "speeding/flare",
+                          {.width = 30, .color = color.withAlpha(0), .blend = Blend::Additive})
                     .material.tintColor.a = 1;
                 addSprite(light, "StarSprite", "speeding/light",
                           {.width = 11, .color = lerp(color, white, 0.4f).withAlpha(0), .blend = Blend::Additive});
@@ -65,8 +66,9 @@ void addHoops(Object& chapter, float foot, float swing) {
     auto& ladder = addBend<LadderGenerator>(chapter, foot, swing);
     ladder.zDelta = 2 * lightSpacing;
     ladder.lightPrefab = {"Hoop", [](Object& hoop) {
-                              addSprite(hoop, "Ring", "common/ring",
-                                        {.width = 90, .height = 15, .color = ice.withAlpha(0.3f), .blend = Blend::Additive});
+                              addSprite(
+                                  hoop, "Ring", "common/ring",
+                                  {.width = 90, .height = 15, .color = ice.withAlpha(0.3f), .blend = Blend::Additive});
                           }};
     ladder.BuildObject();
 }

@@ -49,8 +49,9 @@ void addLight(Object& parent, Picture picture, SpriteLook look) {
 
 void addRushingAir(Object& parent) {
     constexpr float from = speedingLights + 100, to = lv5Loading;
-    addBackdrop(parent, "Stars", "common/stars",
-                {.depth = 3000, .tileWidth = 4600, .colorAt = shownBetween(4700, 6800, 700, white), .blend = Blend::Additive});
+    addBackdrop(
+        parent, "Stars", "common/stars",
+        {.depth = 3000, .tileWidth = 4600, .colorAt = shownBetween(4700, 6800, 700, white), .blend = Blend::Additive});
     addBackdrop(parent, "Cirrus", "speeding/cirrus",
                 {.depth = 330,
                  .tileWidth = 520,
@@ -86,8 +87,9 @@ void addFlock(Object& parent, Vec3 at, int birds, Color color) {
     for (int i = 0; i < birds; ++i) {
         const float rank = (i + 1) / 2, side = i % 2 == 0 ? 1 : -1;
         const Vec3 inFormation{side * rank * 11 + dice.between(-4, 4), dice.between(-25, 25), -rank * 42};
-        auto& bird = addSprite(parent, "Swift", "speeding/swift",
-                               {.at = at + inFormation, .width = 8, .color = color, .blend = Blend::Additive, .layer = behind});
+        auto& bird =
+            addSprite(parent, "Swift", "speeding/swift",
+                      {.at = at + inFormation, .width = 8, .color = color, .blend = Blend::Additive, .layer = behind});
         bird.object().add<Swift>().phase = dice.between(0, 1.6f) + at.z;
 
         auto& wake = bird.object().add<TrailRenderer>();
@@ -145,7 +147,8 @@ void addSpeedingSky(Object& root) {
                   {7750, skyOf(0x6f8fb8, 0x5f7c9f, 0x4c6584)}});
 
     Object& frost = root.addChild("FrostClouds");
-    addLight(frost, "speeding/ice_halo", {.at = {centreX - 110, -520, 7330}, .width = 760, .color = white.withAlpha(0.8f)});
+    addLight(frost, "speeding/ice_halo",
+             {.at = {centreX - 110, -520, 7330}, .width = 760, .color = white.withAlpha(0.8f)});
     addClouds(frost, "frost", {{150, 260}, {200, 300}, {60, 330}, 50, 0.85f}, {7200, 7620}, rgb(0xb4d0ff));
     addClouds(frost, "frost", {{25, 90}, {130, 200}, {50, 190}, 32, 1}, {7280, 7620});
 }
