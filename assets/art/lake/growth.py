@@ -43,14 +43,14 @@ class Tree:
         buds = (leaf(point, turned(-UP, self.random.uniform(-45, 45)), 7, "#0c3550") for vine in self.vines for point in vine)
         leaves = (leaf(at, heading, self.leaf_size, mix(LEAF_SHADE, LEAF_LIGHT, light**2.2), 0.44)
                   for at, heading, light in sorted(self.leaves, key=lambda entry: entry[2]))
-        grain = (thread(line, 1.1, RIM, 0.17) for line in self._grain(3.2))
+        grain = (thread(line, 1.1, RIM, 0.12) for line in self._grain(3.2))
         return "".join([edge_light("rim", 2.4, 0.62, 0.5 + 0.7j), *vines, *buds, wood, *grain, *leaves])
 
     def alight(self):
         """What shines once the tree is lit: sap in the wood, blossom among the leaves, beads on the vines."""
         sap = (thread(line, 1.3, GLOW, 0.75) for line in self._grain(8))
         twigs = (thread(line, 1, GLOW, 0.55) for line, widths in self.wood if 2 < widths[0] <= 8)
-        blossom = (leaf(at, heading, self.leaf_size * 0.85, mix("#0b6fae", "#a6f4ff", light**1.5))
+        blossom = (leaf(at, heading, self.leaf_size * 0.85, self._petal(light))
                    for at, heading, light in self.leaves[::3])
         beads = (dot(point, self.random.uniform(0.8, 2.4), PALE, 0.9)
                  for vine in self.vines for point in self.random.sample(vine, len(vine) // 5) + vine[-1:])
@@ -61,6 +61,9 @@ class Tree:
         vines = (thread(vine, 0.7, shade, 0.7) for vine in self.vines)
         leaves = (leaf(at, heading, self.leaf_size, mix(shade, light, lit), 0.5) for at, heading, lit in self.leaves)
         return "".join([*wood, *vines, *leaves])
+
+    def _petal(self, light):
+        return mix(*self.random.choices((("#0a68b8", "#b4f6ff"), ("#5a4fd0", "#f4dcff")), (4, 1))[0], light**1.3)
 
     def _within_cloud(self, centre, radius):
         spot = cmath.rect(math.sqrt(self.random.random()), self.random.uniform(0, math.tau))
@@ -106,6 +109,12 @@ class Tree:
                 turn, pace = math.tau * strand / count, self.random.uniform(0.04, 0.07)
                 yield [point + normal * width * 0.42 * math.sin(turn + i * pace)
                        for i, (point, normal, width) in enumerate(zip(line, normals, widths))]
+
+
+def grass(foot, height, chance):
+    lean = turned(UP, chance.uniform(-38, 38))
+    blade = curve(foot, UP, foot + lean * height, turned(lean, lean.real * 70), 6)
+    return ribbon(blade, taper(len(blade), 1.2 + height / 36, 0.2), fill=mix(INK, "#17607c", chance.random() ** 4))
 
 
 def round_tree(seed, leaf_size=9):

@@ -48,7 +48,7 @@ def moon():
     halo = radial("halo", [(0, "#9fe3f2", 0.4), (0.14, "#6cc4e0", 0.26), (0.4, "#3f93c4", 0.08), (1, "#2a6fb0", 0)])
     crescent = tag("mask", dot(256 + 256j, 38, "#fff"), tag("g", dot(241 + 247j, 38, "#000"), filter="url(#soft)"), id="crescent")
     lit = tag("g", dot(256 + 256j, 40, "#dcf6fa"), mask="url(#crescent)")
-    save("moon", 512, 512, [halo, blur("soft", 1.6), crescent, dot(256 + 256j, 256, "url(#halo)"), dot(256 + 256j, 38, "#1c5580", 0.5), lit])
+    save("moon", 512, 512, [halo, blur("soft", 1.6), crescent, dot(256 + 256j, 256, "url(#halo)"), dot(256 + 256j, 38, "#1c5580", 0.25), lit])
 
 
 def aurora(seed):
@@ -71,8 +71,8 @@ def aurora(seed):
 def water():
     """A tile of the far water, from the glow above the horizon, which is its middle line, to the deep below."""
     width, height = 512, 1024
-    glow = [(0, "#0f4a7c", 0), (0.2, "#14608f", 0.16), (0.36, "#1f86a6", 0.48), (0.45, "#45b4bd", 0.8), (0.5, "#93e0d6", 1)]
-    deep = [(0.502, "#63bfc4"), (0.53, "#2b8ca4"), (0.6, "#135a80"), (0.72, "#0a3359"), (0.88, "#051a38"), (1, "#04122b")]
+    glow = [(0, "#0f4a7c", 0), (0.2, "#14608f", 0.16), (0.36, "#1a76a2", 0.42), (0.45, "#2f9fbc", 0.74), (0.5, "#72d0dc", 1)]
+    deep = [(0.502, "#46a8c0"), (0.53, "#1f759c"), (0.6, "#0f4a76"), (0.72, "#092c54"), (0.88, "#051a38"), (1, "#04122b")]
     save("water", width, height, [linear("light", glow + deep), sheet(width, height, fill="url(#light)")])
 
 

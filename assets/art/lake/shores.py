@@ -3,9 +3,9 @@
 import math
 import random
 
-from brush import (GLOW, INK, PALE, UP, bloom, curve, dot, edge_light, fade, leaf, mix, outline, reflected, ribbon, taper,
-                   thread, turned)
-from growth import Tree, round_tree
+from brush import (GLOW, INK, PALE, UP, bloom, curve, dot, edge_light, fade, leaf, outline, reflected, thread,
+                   turned)
+from growth import Tree, grass, round_tree
 from svgkit import blur, linear, save, tag
 
 TILE = 2048
@@ -63,9 +63,9 @@ def mountains():
     skyline = lambda x: 16 + 235 * peaks(x) ** 1.7 * (0.35 + 0.65 * massifs(x))
     foothills = relief(31, 11, 0.45, True)
     paints = [
-        linear("rock", [(0, "#0f3f68"), (0.55, "#1a5f84"), (1, "#3c9aac")]),
+        linear("rock", [(0, "#0c3562"), (0.55, "#14527f"), (1, "#2a84a6")]),
         linear("snow", [(0, "#8fd6e4", 0.55), (0.8, "#4aa6c0", 0)]),
-        linear("foot", [(0, "#14507a"), (1, "#338ca2")]),
+        linear("foot", [(0, "#0f4372"), (1, "#22739a")]),
     ]
     faces = tiled("".join(moonlit_faces(skyline, waterline, random.Random(1))))
     scenery = land(skyline, waterline, "url(#rock)") + faces + land(lambda x: 74 * foothills(x) ** 2, waterline, "url(#foot)")
@@ -120,12 +120,6 @@ def far_giant(seed):
     save(f"giant_{seed}", width, height, [mist, tag("g", tree.silhouette("#8fb0cc", "#ffffff"), mask="url(#mist)")])
 
 
-def grass(foot, height, chance, fill):
-    lean = turned(UP, chance.uniform(-38, 38))
-    blade = curve(foot, UP, foot + lean * height, turned(lean, lean.real * 70), 6)
-    return ribbon(blade, taper(len(blade), 1.2 + height / 36, 0.2), fill=fill)
-
-
 def lantern_flower(foot, height, chance):
     """A stalk that bows over, and the point where its bell hangs."""
     side = chance.choice((-1, 1))
@@ -144,7 +138,7 @@ def island(seed, tree_scale):
     ground = lambda x: waterline - 62 * lumps(x) * max(0, 1 - ((x - 320) / 270) ** 2) ** 0.8
     foot = lambda spread: complex(x := 320 + chance.uniform(-spread, spread), min(waterline, ground(x) + 3))
     rock = tag("polygon", points=outline(complex(x, ground(x)) for x in range(50, 591, 3)), fill=INK, filter="url(#rim)")
-    blades = [grass(foot(245), chance.uniform(5, 34) * chance.random() + 5, chance, mix(INK, "#17607c", chance.random() ** 3)) for _ in range(330)]
+    blades = [grass(foot(245), chance.uniform(5, 34) * chance.random() + 5, chance) for _ in range(330)]
     stalks = [lantern_flower(foot(215), chance.uniform(40, 100), chance) for _ in range(7)]
     flowers = [thread(stalk, 1.7, "#06192e") + bell(stalk, "#1d6f8c") for stalk in stalks]
     lights = [bell(stalk, PALE) + dot(stalk[-1] + 9j, 11, GLOW, 0.25) for stalk in stalks]
@@ -152,7 +146,11 @@ def island(seed, tree_scale):
     tree = round_tree(seed + 20, leaf_size=15)
     planted = f"translate(330 {ground(330) + 6}) scale({tree_scale * (-1) ** seed} {tree_scale}) translate(-512 -1000)"
     dark = tag("g", tree.silhouette(INK, "#1a6480"), transform=planted) + "".join([*flowers, rock, *blades])
-    save_standing(f"island_{seed}", width, height, dark, [edge_light("rim", 2.2, 0.7, 0.3 + 1j)], 16, 0.8)
+    rim = edge_light("rim", 2.2, 0.7, 0.3 + 1j)
+    save_standing(f"island_{seed}", width, height, dark, [rim], 16, 0.9)
+    if tree_scale:
+        pale = tag("filter", tag("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"), id="pale")
+        save_standing(f"far_island_{seed}", width, height, tag("g", dark, filter="url(#pale)"), [pale, rim], 16, 0.7)
     lights += [dot(at * tree_scale + complex(330, ground(330) + 6), 1.1, GLOW) for at in blossoms(tree, seed) if tree_scale]
     save_standing(f"island_{seed}_light", width, height, tag("g", *lights, filter="url(#bloom)"), [bloom("bloom", 3)], 22, 0.6)
 
@@ -171,7 +169,7 @@ def reeds():
         start, lean = foot(), turned(UP, chance.uniform(-13, 13))
         stem = curve(start, UP, start + lean * chance.uniform(210, 350), turned(lean, lean.real * 60), 16)
         stems.append(thread(stem, 2.2, INK) + thread(stem[-4:-1], 8, INK))
-    blades = [grass(foot(), chance.uniform(60, 230), chance, INK) for _ in range(46)]
+    blades = [grass(foot(), chance.uniform(60, 230), chance) for _ in range(46)]
     save_standing("reeds", width, height, tag("g", *stems, *blades, filter="url(#rim)"), [edge_light("rim", 1, 0.4, 1)], 22, 0.7)
 
 

@@ -4,7 +4,7 @@ import math
 import random
 
 from brush import GLOW, INK, PALE, RIM, UP, bloom, dot, edge_light, fade, leaf, reflected, ribbon, turned
-from growth import Tree, round_tree
+from growth import Tree, grass, round_tree
 from svgkit import radial, save, tag
 
 BOUGH_WIDTH, BOUGH_HEIGHT = 1152, 896
@@ -81,8 +81,8 @@ ROOTS = [
     (1, 88, [(80, 220), (160, 272), (250, 330), (350, 326), (440, 392)]),
     (-1, 76, [(70, 250), (150, 330), (230, 350), (270, 396)]),
     (1, 70, [(96, 240), (200, 262), (268, 310), (300, 394)]),
-    (-1, 90, [(56, 260), (104, 340), (150, 398)]),
-    (1, 90, [(60, 270), (116, 350), (186, 396)]),
+    (-1, 90, [(50, 260), (98, 340), (150, 398)]),
+    (1, 90, [(52, 270), (110, 350), (186, 396)]),
 ]
 
 
@@ -90,12 +90,14 @@ def roots():
     """Roots that arch from a great trunk into the water, which lies across the middle of the picture."""
     width, height, waterline = 1024, 768, 384
     tree = Tree(5)
-    tree.limb([512 + 0j, 512 + 200j, 512 + 390j], 140, 170)
     for side, girth, knots in ROOTS:
-        tree.limb([complex(512 + side * x, y) for x, y in [(30, 0), (38, 110), *knots]], girth, 10, 0.9)
-    above = fade("above", width, height, [(0.02, 0), (0.2, 1), (0.499, 1), (0.501, 0)])
-    mirror = reflected(tree.silhouette(INK, INK), width, height, waterline, 26)
-    save("roots", width, height, [above, mirror, tag("g", tree.asleep(), mask="url(#above)")])
+        tree.limb([complex(512 + side * x, y) for x, y in [(34, 0), (40, 110), *knots]], girth, 10, 0.9)
+    bole = ribbon([512 + 0j, 512 + 200j, 512 + 384j], [136, 150, 210], fill=INK)
+    tufts = (max(30, min(994, tree.random.gauss(512, 230))) for _ in range(420))
+    sedge = "".join(grass(complex(x, waterline + 1), 10 + 52 * tree.random.random() ** 3, tree.random) for x in tufts)
+    above = fade("above", width, height, [(0.06, 0), (0.34, 1), (0.5, 1), (0.502, 0)])
+    mirror = reflected(bole + tree.silhouette(INK, INK) + sedge, width, height, waterline, 26, 0.95)
+    save("roots", width, height, [above, mirror, tag("g", bole, tree.asleep(), sedge, mask="url(#above)")])
 
 
 def save_round_tree():

@@ -77,8 +77,8 @@ def figure(name, shapes, strokes, eye):
     corners = sorted({point for line in lines for point in line})
     save(name, WIDTH, HEIGHT, [
         blur("soft", 12), radial("star", [(0, "#fff", 1), (0.2, "#fff", 0.7), (0.45, "#fff", 0.16), (1, "#fff", 0)]),
-        bodies, *dust, *(line for shape in shapes for line in facets(shape)), *(stroke(line, 0.5) for line in lines),
-        *(star(corner, chance.uniform(6, 14)) for corner in corners), star(eye, 19),
+        bodies, *dust, *(line for shape in shapes for line in facets(shape)), *(stroke(line, 0.62, 1.8) for line in lines),
+        *(star(corner, chance.uniform(8, 17)) for corner in corners), star(eye, 19),
     ])
 
 

@@ -42,7 +42,7 @@ def lit_mist(name, seed, near, far):
     density = tag("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  2.3 0 0 0 -0.62")
     inside = tag("feComposite", in_="SourceGraphic", operator="in")
     wisps = tag("filter", clouds, density, inside, id="wisps", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
-    light = radial("light", [(0, near, 0.8), (0.25, near, 0.45), (0.55, far, 0.24), (0.8, far, 0.07), (1, far, 0)])
+    light = radial("light", [(0, near, 0.7), (0.25, near, 0.36), (0.55, far, 0.16), (0.8, far, 0.04), (1, far, 0)])
     save(name, 512, 512, [wisps, light, tag("g", disc(512, "url(#light)"), filter="url(#wisps)")])
 
 

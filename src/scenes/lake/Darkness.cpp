@@ -24,7 +24,7 @@ void addLayers(Object& chapter) {
     addBackdrop(chapter, "FarMist", "common/haze",
                 {.depth = 420,
                  .tileWidth = 1000,
-                 .colorAt = inMist(rgb(0x0d4a80, 0.36f), rgb(0x1c2f96, 0.36f), rgb(0x4a2488, 0.4f)),
+                 .colorAt = inMist(rgb(0x0d4a80, 0.26f), rgb(0x1c2f96, 0.24f), rgb(0x3c2080, 0.26f)),
                  .drift = {4, 0},
                  .blend = Blend::Additive});
     addBackdrop(chapter, "FarNetwork", "network/constellations",
@@ -42,13 +42,13 @@ void addLayers(Object& chapter) {
 
 void addBillows(Object& chapter) {
     const Gradient edgeAt{{540, rgb(0x3a9cc0)},
-                          {720, rgb(0x1a5890)},
-                          {1300, rgb(0x263f96)},
-                          {1850, rgb(0x48369a)},
+                          {720, rgb(0x164a7c)},
+                          {1300, rgb(0x1d327c)},
+                          {1880, rgb(0x332a7c)},
                           {2060, rgb(0xb85a8a)}};
     Dice dice{21};
-    for (float z = 575; z < world::checkPoint1 - 30; z += z < 800 ? 7 : 17) {
-        const float depth = dice.between(45, 240), spread = (z < 900 ? 330 : 70) + depth;
+    for (float z = 575; z < world::checkPoint1 - 30; z += z < 760 ? 8 : 27) {
+        const float depth = dice.between(45, 240), spread = (z < 900 ? 330 : 90) + depth;
         const Vec3 at{world::centreX + dice.between(-spread, spread), -depth, z};
         const Picture picture = format("network/billows_{}", dice.whole(1, 4));
         const float width = (50 + depth) * dice.between(1.1f, 1.7f);

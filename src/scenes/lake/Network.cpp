@@ -137,10 +137,10 @@ void buildGroundLine(Object& line) {
     auto& beam = line.add<LineRenderer>();
     beam.material = {.picture = "network/line", .blend = Blend::Additive};
     beam.inWorldSpace = false;
-    beam.points = {zAxis * 0.2f, zAxis * 0.5f};
+    beam.points = {zAxis * 0.3f, zAxis * 0.5f};
     beam.startWidth = beam.endWidth = 2.4f;
     beam.startColor = firefly.withAlpha(0);
-    beam.endColor = firefly.withAlpha(0.8f);
+    beam.endColor = firefly.withAlpha(0.45f);
 
     // Only near the gate: sparks on the whole way up would use up their pool.
     Object& flow = line.addChild("Flow", zAxis * 0.44f);
@@ -167,6 +167,7 @@ void addGap(Object& chapter) {
         auto& star = addChargedStar<FallenStarRecharge>(chapter, {world::centreX + place.x, 0, place.y}, gift, farSide);
         auto& lure = star.object().add<IntentionTarget>();
         lure.range = 14;
+        lure.speed = 13;
         lure.time = 1;
     }
 }
@@ -184,12 +185,12 @@ void addFallingStars(Object& chapter, Range heights, int count) {
 void addFigure(Object& chapter, Picture picture, Vec3 at, float width, Color color) {
     std::vector<Ref<LightNode>> nodes;
     for (const auto node : chapter.getAllInChildren<LightNode>()) {
-        if (std::abs(node->object().z() - (at.z - 70)) < 25) nodes.push_back(node);
+        if (std::abs(node->object().z() - (at.z - 110)) < 25) nodes.push_back(node);
     }
     auto& figure = addSprite(
         chapter, "Figure", picture,
-        {.at = at, .width = width, .color = color, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep});
-    shineWith(figure, nodes, 0.06f, 0.15f, 0.8f);
+        {.at = at, .width = width, .color = color, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .order = 1});
+    shineWith(figure, nodes, 0.08f, 0.3f, 1);
 }
 
 /// The gate itself, and the heavy clouds round the top that dissolve when that is lit.
@@ -232,10 +233,10 @@ Network addNetwork(Object& chapter) {
 
     addFallingStars(chapter, {1190, 1470}, 2);
     addFallingStars(chapter, {1570, 1900}, 3);
-    addFigure(chapter, "network/whale", {15, -130, 900}, 230, rgb(0x4fd0e8));
-    addFigure(chapter, "network/crane", {-20, -130, 1150}, 220, rgb(0x7fc0ff));
-    addFigure(chapter, "network/stag", {40, -130, 1410}, 230, rgb(0x6fa8ff));
-    addFigure(chapter, "network/moth", {15, -130, 1760}, 230, rgb(0xa890ff));
+    addFigure(chapter, "network/whale", {15, -130, 880}, 270, rgb(0x4fd0e8));
+    addFigure(chapter, "network/crane", {-10, -130, 1130}, 270, rgb(0x7fc0ff));
+    addFigure(chapter, "network/stag", {30, -130, 1390}, 270, rgb(0x6fa8ff));
+    addFigure(chapter, "network/moth", {15, -130, 1760}, 260, rgb(0xa890ff));
     return network;
 }
 

@@ -33,19 +33,19 @@ void addHeavens(Object& far) {
             .color = white.withAlpha(0.8f),
             .blend = Blend::Additive,
             .angle = -19});
-    addFar(far, "lake/moon", {.at = {-520, -1500, 520}, .width = 900, .color = white.withAlpha(0.85f)});
+    addFar(far, "lake/moon", {.at = {-520, -1500, 520}, .width = 900});
 
     const struct {
         const char* picture;
         Vec3 at;
         float width, period;
-    } curtains[] = {{"lake/aurora_1", {620, -1300, 420}, 1900, 13},
+    } curtains[] = {{"lake/aurora_1", {420, -1300, 330}, 1800, 13},
                     {"lake/aurora_2", {900, -1200, 760}, 2100, 17},
-                    {"lake/aurora_2", {-1050, -1250, 330}, 1700, 11},
+                    {"lake/aurora_2", {-950, -1250, 300}, 1700, 11},
                     {"lake/aurora_1", {-560, -1150, 980}, 2000, 15}};
     for (const auto& [picture, at, width, period] : curtains) {
         breathe(
-            addFar(far, picture, {.at = at, .width = width, .color = white.withAlpha(0.7f), .blend = Blend::Additive}),
+            addFar(far, picture, {.at = at, .width = width, .color = white, .blend = Blend::Additive}),
             period, 0.45f);
     }
 }
@@ -84,7 +84,7 @@ void addShores(Object& chapter, Object& far) {
     addHorizon(chapter, "lake/waves", {2300, 600}, 1,
                {.depth = 870, .colorAt = untilMist(rgb(0x03142e, 0.55f)), .drift = {-7, 0}});
     addHorizon(chapter, "lake/mist", {1500, 110}, 0.4f,
-               {.depth = 700, .colorAt = untilMist(rgb(0x7fd6da, 0.42f)), .drift = {6, 0}});
+               {.depth = 700, .colorAt = untilMist(rgb(0x6cc8e0, 0.36f)), .drift = {6, 0}});
     addHorizon(chapter, "lake/forest", {1650, 206}, 0.5f, {.depth = 400, .colorAt = untilMist(white)});
     addHorizon(chapter, "lake/mist", {620, 30}, 0.4f,
                {.depth = 200, .colorAt = untilMist(rgb(0x58b8cc, 0.3f)), .drift = {-2.5, 0}});

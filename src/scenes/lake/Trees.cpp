@@ -17,6 +17,9 @@ constexpr float treeY = -8;
 /// Parts that overlap stand this far apart in depth, which orders them without moving them.
 constexpr float ply = 0.02f;
 
+/// Of a mask, whose tint's alpha goes up to 1 and counts double.
+constexpr float litOpacity = 0.68f;
+
 // Measures of the pictures
 constexpr float trunkFoot = 9, trunkRise = 111, trunkWidth = 29, trunkNarrowing = 0.74f, trunkJoint = 80 / 1440.f;
 constexpr int trunkLengths = 4;
@@ -33,7 +36,7 @@ void addWood(Object& part, const std::string& picture, SpriteLook look) {
     Material& mask = addSprite(part, "treeBrightMask", picture + "_light", look).material;
     mask.masked = true;
     mask.alphaPivot = 0;
-    mask.color.a = 0.5f;  // its tint's alpha goes up to 1, and counts double
+    mask.color.a = litOpacity;
 }
 
 void attachBud(Object& object, float size) {
@@ -64,7 +67,7 @@ TreeBranch& addTrunk(Object& tree, int length, int variant, Ref<TreeLamp> below,
              .pivot = {0.5, trunkJoint}});
     auto& light = addBranchLight(part, zAxis * (trunkRise / 2), 7, below, gate);
     light.lightingRange = 13;
-    light.refillTime = 1.3f;
+    light.refillTime = 1.1f;
     return light;
 }
 
@@ -114,10 +117,12 @@ void addBough(Object& tree, float z, float side, float width, int variant, TreeL
     addWood(part, format("lake/bough_{}", variant % 3 + 1),
             {.width = width, .pivot = boughPivot, .mirrored = side < 0});
     const Vec3 knot = Vec3{side * boughKnot.x, 0, boughKnot.y} * width;
-    addBranchLight(part, knot, 12, trunk, trunk.TargetGate);
+    auto& light = addBranchLight(part, knot, 10, trunk, trunk.TargetGate);
+    light.waitForEngeryTime = 1;
+    light.refillTime = 1.5f;
     auto& marker = part.child("TreeActiveStar").add<IntentionWorldtoScreen>();
     marker.range = 27;
-    marker.time = 2;
+    marker.time = 1.5f;
     marker.randomRange = 2;
 
     const Vec3 leaves = knot + zAxis * (width * 0.2f);
@@ -154,14 +159,14 @@ void addCentreTree(Object& chapter) {
     addSprite(tree, "Reflection", "lake/tree_mirror", mirror);
     mirror.blend = Blend::Additive;
     auto& glow = addSprite(tree, "ReflectedLight", "lake/tree_mirror_light", mirror);
-    glow.material.color.a = 0.5f;
+    glow.material.color.a = litOpacity;
     glow.object().add<EmergeCMask>();
 }
 
 void addGreatTree(Object& chapter, float x, int seed, Object& gate) {
     Object& tree = chapter.addChild("GreatTree", {x, treeY, 0});
     addSprite(tree, "Roots", "lake/roots",
-              {.at = {0, -ply, surface}, .width = 80, .layer = SortingLayer::Midground, .mirrored = seed % 2 == 0});
+              {.at = {0, 3 * ply, surface}, .width = 80, .layer = SortingLayer::Midground, .mirrored = seed % 2 == 0});
     std::vector<Ref<TreeLamp>> trunk;
     for (int length = 0; length < trunkLengths; ++length) {
         trunk.emplace_back(addTrunk(tree, length, seed + length, length > 0 ? trunk.back() : nullptr, gate));

@@ -74,9 +74,9 @@ void addPlants(Object& chapter) {
         const float y = dice.between(12, 24);
         addFloating(chapter, picture, {x, y}, 19, dice.value() < 0.5f, white.withAlpha(0.9f));
     }
-    for (const float x : {-352, -236, -158, -79, 52, 150, 236, 392}) {
-        addFloating(chapter, "lake/reeds", {x, 27}, 15, false);
-        addFloating(chapter, "lake/reeds", {x + 5, 21}, 13, true);
+    for (const float x : {-352, -236, -158, -66, 46, 150, 236, 392}) {
+        addFloating(chapter, "lake/reeds", {x, 20}, 17, false);
+        addFloating(chapter, "lake/reeds", {x + 6, 15}, 14, true);
     }
 }
 
@@ -96,8 +96,8 @@ void addSleepingIsland(Object& chapter, int kind, Vec2 place, float width) {
 }
 
 void addFarIsland(Object& chapter, int kind, Vec2 place, float width) {
-    const Color haze = white.withAlpha(lerp(0.85f, 0.5f, progress(50, 190, -place.y)));
-    addFloating(chapter, format("lake/island_{}", kind), place, width, kind == 3, haze);
+    const Color haze = lerp(rgb(0x071f3c), rgb(0x0e3d63), progress(80, 180, -place.y));
+    addFloating(chapter, format("lake/far_island_{}", kind), place, width, place.x > 0, haze);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void addIslands(Object& chapter) {
         float width;
     };
     constexpr Island near[] = {{2, {-335, -18}, 52}, {3, {-215, -14}, 46}, {1, {-158, -22}, 44},
-                               {1, {-36, -26}, 36},  {1, {15, -13}, 46},   {3, {66, -24}, 44},
+                               {1, {-27, -30}, 36},  {1, {15, -13}, 46},   {3, {66, -24}, 44},
                                {2, {196, -16}, 54},  {1, {250, -10}, 38},  {3, {368, -18}, 48}};
     constexpr Island far[] = {{2, {-420, -130}, 90}, {3, {-290, -90}, 70}, {2, {-185, -170}, 95}, {3, {-62, -150}, 80},
                               {2, {135, -120}, 85},  {3, {270, -160}, 90}, {2, {440, -100}, 80}};

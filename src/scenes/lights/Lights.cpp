@@ -25,10 +25,10 @@ void drawLink(Object& link, float width, Color color) {
     link.add<LineFadeIn>();
 }
 
-void buildThread(Object& link) { drawLink(link, 1.1f, rgb(0x3aa8e8, 0.55f)); }
+void buildThread(Object& link) { drawLink(link, 0.9f, rgb(0x3aa8e8, 0.42f)); }
 
 void buildLine(Object& link) {
-    drawLink(link, 2.2f, rgb(0x5fe6ff));
+    drawLink(link, 1.4f, rgb(0x5fe6ff, 0.7f));
     link.add<LightStarEnergyFlow>().energyFlowTime = 7;
 }
 
@@ -61,7 +61,7 @@ void addHeart(Object& star, Color color) {
     sphere.startSpeed = -4;
     sphere.inWorldSpace = false;
 
-    auto& core = attachSparks(star.addChild("Core"), lerp(color, white, 0.6f), "common/glint");
+    auto& core = attachSparks(star.addChild("Core"), lerp(color, white, 0.25f).withAlpha(0.7f), "common/glint");
     core.rate = 3;
     core.startLifetime = 1.2f;
     core.startSize = {2.6, 3.8};
@@ -69,7 +69,7 @@ void addHeart(Object& star, Color color) {
     core.prewarm = true;
 
     auto& circle = addSprite(star, "Circle", "network/ember", {.width = 13, .color = color, .blend = Blend::Additive});
-    circle.material.color.a = 2.4f;  // or it would hardly show before it is charged
+    circle.material.color.a = 1.3f;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void addHeart(Object& star, Color color) {
 LightStar& addLightNode(Object& parent, Vec3 at, float scale, Picture litMist) {
     Object& node = parent.addChild("LightStar", at).setTag(LightStar::tag).setLocalScale(scale);
     addSprite(node, "Light_Back", litMist,
-              {.width = 105,
+              {.width = 92,
                .color = unseen,
                .blend = Blend::Additive,
                .layer = SortingLayer::Midground,
@@ -87,11 +87,13 @@ LightStar& addLightNode(Object& parent, Vec3 at, float scale, Picture litMist) {
     auto& star =
         addSprite(node, "StarSprite", "network/star", {.width = 11, .color = unseen, .blend = Blend::Additive});
     star.object().add<Spinning>().speed = 9;
-    addSprite(node, "Asleep", "common/spark", {.width = 1.6f, .color = rgb(0x5a78b8, 0.7f), .blend = Blend::Additive});
+    addSprite(node, "Asleep", "common/spark", {.width = 2.6f, .color = rgb(0x6a8cd8, 0.8f), .blend = Blend::Additive});
 
     auto& lure = node.add<IntentionTarget>();
     lure.myCondition = IntentionTarget::CONDITION::ONLY_GOING_UP;
+    lure.range = 24;
     lure.time = 2;
+    lure.speed = 13;  // no faster than the pair flies, or star B would tear away
     auto& light = node.add<LightStar>();
     auto& links = node.add<NodeLinks>();
     links.threadPrefab = {"NodeThread", buildThread};
@@ -117,7 +119,10 @@ void dressAsFalling(ChargedStar& star) {
     tail.emitting = true;
     tail.rate = 45;
     tail.startLifetime = 1.6f;
-    star.object().child("Circle").get<SpriteRenderer>().setPicture("network/thorns");
+    auto& body = star.object().child("Circle").get<SpriteRenderer>();
+    body.setPicture("network/thorns");
+    body.material.color.a = 3.2f;  // a falling star stays dim, and must still be seen coming
+    body.object().add<Spinning>().speed = 70;
 }
 
 CheckPointNew& addCheckPoint(Object& parent, std::string_view name, float z) {

@@ -51,8 +51,9 @@ void flyToward(Hands& hands, float goalX, float topSpeed) {
         reachSpeed(hands, Pair::b, wanted);
         standBesideB(hands, -2);
     } else if (Pair::gameStage == Pair::STAGE::II) {
-        // In the dark star B does not shy away, so it has to be led.
-        standBesideB(hands, clamp(2 * (wanted - Pair::xSpeed[Pair::b]), -7, 7));
+        // In the dark star B does not shy away. It is drawn to the side on which star A dances to and fro.
+        const float beckon = clamp(0.4f * (wanted - Pair::xSpeed[Pair::b]), -1, 1);
+        standBesideB(hands, beckon * (4.5f + 3.5f * std::sin(3.5f * Time::now())));
     } else {
         standBesideB(hands, -clamp(2 * (wanted - Pair::xSpeed[Pair::b]), -3, 3));
     }

@@ -34,18 +34,32 @@ private:
 /// Chapter I: from light to light up the trees, and on to a gate that they have woken.
 class LightingTrees : public Skill {
     bool play(Hands& hands) override {
-        if (!findAny<TreeLamp>() || Pair::gameStage > Pair::STAGE::I) return false;
+        if (!findAny<TreeLamp>() || Pair::gameStage > Pair::STAGE::II) return false;
+        const float z = Pair::bTr->z();
+        const bool isOpen = std::ranges::any_of(findAll<LightStar>(), isOpenGate);
+        if (isOpen && z > world::stageII) return false;
+
+        if (z > world::stageII) goingBack_ = true;
+        if (isOpen || z < world::stageII - 160) goingBack_ = false;
+        goingBack_ ? sink(hands, world::centreX) : flyToward(hands, nextStop().x().value_or(world::centreX));
+        return true;
+    }
+
+    static bool isOpenGate(Ref<LightStar> node) { return node->isBottom && node->myState != NodeState::NONE; }
+
+    static NextStop nextStop() {
         NextStop next;
         for (const auto lamp : findAll<TreeLamp>()) {
             const Vec3 light = lamp->object().child("TreeActiveStar").position();
             if (lamp->myState == TreeLamp::MY_STATE::DARK) next.offer(light, std::abs(light.x - world::centreX));
         }
         for (const auto node : findAll<LightStar>()) {
-            if (node->isBottom && node->myState != NodeState::NONE) next.offer(node->object().position());
+            if (isOpenGate(node)) next.offer(node->object().position());
         }
-        flyToward(hands, next.x().value_or(world::centreX));
-        return true;
+        return next;
     }
+
+    bool goingBack_ = false;  ///< it has passed the trees without waking a gate
 };
 
 /// Chapter II: from node to node, picking up the stars that carry the light over the gap.
