@@ -187,9 +187,13 @@ void addFigure(Object& chapter, Picture picture, Vec3 at, float width, Color col
     for (const auto node : chapter.getAllInChildren<LightNode>()) {
         if (std::abs(node->object().z() - (at.z - 110)) < 25) nodes.push_back(node);
     }
-    auto& figure = addSprite(
-        chapter, "Figure", picture,
-        {.at = at, .width = width, .color = color, .blend = Blend::Additive, .layer = SortingLayer::MidgroundDeep, .order = 1});
+    auto& figure = addSprite(chapter, "Figure", picture,
+                             {.at = at,
+                              .width = width,
+                              .color = color,
+                              .blend = Blend::Additive,
+                              .layer = SortingLayer::MidgroundDeep,
+                              .order = 1});
     shineWith(figure, nodes, 0.08f, 0.3f, 1);
 }
 

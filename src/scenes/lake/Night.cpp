@@ -44,9 +44,8 @@ void addHeavens(Object& far) {
                     {"lake/aurora_2", {-950, -1250, 300}, 1700, 11},
                     {"lake/aurora_1", {-560, -1150, 980}, 2000, 15}};
     for (const auto& [picture, at, width, period] : curtains) {
-        breathe(
-            addFar(far, picture, {.at = at, .width = width, .color = white, .blend = Blend::Additive}),
-            period, 0.45f);
+        breathe(addFar(far, picture, {.at = at, .width = width, .color = white, .blend = Blend::Additive}), period,
+                0.45f);
     }
 }
 

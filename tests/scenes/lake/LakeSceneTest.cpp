@@ -3,6 +3,7 @@
 #include "chapters/light/charged_stars/FallenStars.h"
 #include "chapters/light/lake/TreeLights.h"
 #include "chapters/light/network/LightStar.h"
+#include "chapters/light/network/MistGates.h"
 #include "core/Utility.h"
 #include "core/pair/CharacterManager.h"
 #include "scenes/World.h"
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(LakeScene, EveryTreeLeadsToTheTopAndNoNodeIsADeadEnd) {
-    const LightStar* top = &getObject("TopLight").get<LightStar>();
+    const LightStar* top = &findAny<ActivateCheckPoint1>()->object().get<LightStar>();
     const auto leadsToTop = [&](const LightStar& from) {
         std::set<const LightStar*> reached;
         spread(from, reached);
@@ -46,7 +47,8 @@ TEST_F(LakeScene, EveryTreeLeadsToTheTopAndNoNodeIsADeadEnd) {
 }
 
 TEST_F(LakeScene, WithoutTheTopNodeThePairFaintsShortOfTheCity) {
-    for (const auto node : findAll<LightStar>()) node->myState = node->isTop ? LightStar::STATE::DARK : LightStar::STATE::FULL;
+    for (const auto node : findAll<LightStar>())
+        node->myState = node->isTop ? LightStar::STATE::DARK : LightStar::STATE::FULL;
     CharacterManager::gameStage = CharacterManager::STAGE::II;
     CharacterManager::reachGround = true;
     Object &a = *Utility::GetATr(), &b = *Utility::GetBTr();

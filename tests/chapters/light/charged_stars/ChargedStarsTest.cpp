@@ -86,6 +86,8 @@ TEST_F(ChargedStars, AFallingOneStrikesOnceInEachFall) {
 TEST_F(ChargedStars, AFallingOneSparesStarBOnAnErrandAndRisesInTheEnding) {
     auto& falling = star<FallenStarRecharge>();
     falling.isFalling = true;
+    b.setZ(0);
+    run();
     CharacterManager::AIState = CharacterManager::AISTATE::INTENT;
     EXPECT_EQ(struckBy(falling, {&b}), nobody);
 

@@ -43,7 +43,9 @@ protected:
         for (const char* name : {"FloatingCloud", "StarSeaRising", "Cloud_dark_huge"}) {
             gate.object().addChild(name).add<ParticleSystem>().emitting = false;
         }
-        gate.object().child("Cloud_dark_huge").add<ClearDarkCloud>().setEnabled(false);
+        Object& cloud = gate.object().child("Cloud_dark_huge");
+        cloud.add<SphereCollider>();
+        cloud.add<ClearDarkCloud>().setEnabled(false);
         return gate;
     }
 };
