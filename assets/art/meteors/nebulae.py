@@ -7,8 +7,7 @@ WISP = 512
 
 
 def noise(frequency, octaves, seed, result, kind="fractalNoise"):
-    return tag("feTurbulence", type=kind, baseFrequency=frequency, numOctaves=octaves, seed=seed,
-               stitchTiles="stitch", result=result)
+    return tag("feTurbulence", type=kind, baseFrequency=frequency, numOctaves=octaves, seed=seed, result=result)
 
 
 def ramp(source, result, **channels):
@@ -48,10 +47,10 @@ def wisp(seed):
 
 save("nebula_violet", TILE, TILE, far_cloud(
     4, R=".05 .05 .1 .14 .26 .5 .85 1 1", G=".03 .03 .05 .08 .12 .2 .45 .8 .9", B=".2 .2 .3 .42 .6 .8 .95 1 1",
-    A="0 0 0 .1 .5 .9 1 1 1"))
+    A="0 0 0 .1 .5 .9 1 1 1"), tiles="xy")
 save("nebula_ember", TILE, TILE, far_cloud(
     21, R=".2 .2 .2 .25 .4 .7 1 1 1", G="0 0 .02 .04 .07 .14 .36 .7 .9", B=".1 .1 .15 .2 .26 .3 .34 .5 .7",
-    A="0 0 0 0 .16 .7 1 1 1"))
-save("nebula_white", TILE, TILE, far_cloud(33, R="1", G="1", B="1", A="0 0 0 .04 .3 .75 1 1 1"))
+    A="0 0 0 0 .16 .7 1 1 1"), tiles="xy")
+save("nebula_white", TILE, TILE, far_cloud(33, R="1", G="1", B="1", A="0 0 0 .04 .3 .75 1 1 1"), tiles="xy")
 for number, wisp_seed in enumerate([3, 12, 27], 1):
     save(f"wisp_{number}", WISP, WISP, wisp(wisp_seed))
