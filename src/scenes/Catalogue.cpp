@@ -3,6 +3,7 @@
 #include "core/flow/LoadLevelTransition.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Journey.h"
+#include "scenes/ending/EarlierEndings.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/scenery/SceneryScene.h"
@@ -42,6 +43,8 @@ void defineSideScenes() {
 
     // Pieces of the late chapters
     Scenes::define("old-snow", snow::buildOldSnow);
+    Scenes::define("earlier-ending", buildEarlierEnding);
+    Scenes::define("flown-credits", buildFlownCredits);
 
     // Earlier controllers and prototypes
 

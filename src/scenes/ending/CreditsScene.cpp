@@ -126,8 +126,10 @@ Object& addDriftingCamera(Object& root) {
     return addCamera(rig, {}).setLocalEuler(facingPlay + xAxis * 10);
 }
 
-void addSkipButton(Object& root) {
-    Object& sign = ending::addSkipSign(root);
+}  // namespace
+
+SkipButton& ending::addSkipButton(Object& root) {
+    Object& sign = addSkipSign(root);
     auto& label = widgets::addGroup(sign, "Label", {-72, 0});
     widgets::addText(label.object(), saved({"跳过", "skip", "跳過"}), widgets::note);
     auto& skip = sign.add<SkipButton>();
@@ -135,9 +137,8 @@ void addSkipButton(Object& root) {
     skip.myIMG = sign.get<Image>();
     skip.textGroup = label;
     skip.myButton->onClick = [&skip] { skip.Click(); };
+    return skip;
 }
-
-}  // namespace
 
 void buildCredits(Object& root) {
     addSaveData(root);
@@ -148,7 +149,7 @@ void buildCredits(Object& root) {
     dusk.setPicture("common/cloud_1");
     dusk.size = {210, 150};
     dusk.color = rgb(0x0b0c2c, 0.85f);
-    addSkipButton(root);
+    ending::addSkipButton(root);
 
     Object& manager = root.addChild("CreditManager");
     manager.add<CreditManager>();

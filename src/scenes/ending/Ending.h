@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 
 namespace lirrow {
+class SkipButton;
 class SpeedLineParticleControl;
 }  // namespace lirrow
 
@@ -24,6 +25,8 @@ SpriteRenderer& addLight(Object& parent, std::string_view name, Picture picture,
 
 /// The light that shines from the tower's top.
 SpriteRenderer& addCenterStar(Object& root);
+/// Tiers that grow downward from a spire, whose ring is at the object's place. Returns the spire.
+Object& addStoreys(Object& tower, int tiers, SpriteRenderer& centerStar, bool wakesInPassing);
 void addTower(Object& root, SpriteRenderer& centerStar, bool inGame);
 /// A floating lantern with a mast to slide out.
 Object& addBeacon(Object& parent, Vec3 at, float scale);
@@ -38,5 +41,7 @@ void addTitleStars(Object& root);
 
 /// The sign for "skip" at the bottom right of the window, on a canvas of its own.
 Object& addSkipSign(Object& parent);
+/// That sign, showing only after some input.
+SkipButton& addSkipButton(Object& root);
 
 }  // namespace lirrow::ending

@@ -24,10 +24,10 @@ SpriteRenderer& addLamps(Object& parent, const std::string& picture, SpriteLook 
 
 /// Its lamps glimmer as the pair flies past, and shine with the star at the top.
 void addStorey(Object& tower, const std::string& picture, const SpriteLook& look, SpriteRenderer& centerStar,
-               bool inGame) {
+               bool wakesInPassing) {
     addSprite(tower, "Stone", picture, look);
     addLamps(tower, picture, look, 0).object().add<EndTowerLightUp>().centerStarRdr = centerStar;
-    if (!inGame) return;
+    if (!wakesInPassing) return;
     Object& waking = tower.addChild("Waking");
     addLamps(waking, picture, look, 0.45f);
     const float z = tower.z() + look.at.z - look.width;
@@ -89,26 +89,24 @@ SpriteRenderer& addCenterStar(Object& root) {
     return star;
 }
 
-void addTower(Object& root, SpriteRenderer& centerStar, bool inGame) {
-    Object& tower = root.addChild("Tower", top);
-    tower.add<PillarMovingClose>().farY = -world::endTowerDepth;
-
+Object& addStoreys(Object& tower, int tiers, SpriteRenderer& centerStar, bool wakesInPassing) {
     Object& spire = tower.addChild("Spire", {0, 0, -spireHeight});
-    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar,
-              false);
-    spire.add<TowerTopGrow>().deltaHeight = 14;
+    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar, false);
 
     float z = -spireHeight, width = spireWidth * spireFoot / tierHead;
-    for (int tier = 0; tier < tierCount; ++tier) {
-        const SpriteLook look{.at = {0, 0, z},
-                              .width = width,
-                              .layer = SortingLayer::Midground,
-                              .order = 2 * tier + 2,
-                              .pivot = tierPivot};
-        addStorey(tower, format("ending/tier_{}", tier % 3 + 1), look, centerStar, inGame);
+    for (int tier = 0; tier < tiers; ++tier) {
+        const SpriteLook look{.at = {0, 0, z}, .width = width, .layer = SortingLayer::Midground, .order = 2 * tier + 2, .pivot = tierPivot};
+        addStorey(tower, format("ending/tier_{}", tier % 3 + 1), look, centerStar, wakesInPassing);
         z -= width * tierHeight;
         width *= tierGrowth;
     }
+    return spire;
+}
+
+void addTower(Object& root, SpriteRenderer& centerStar, bool inGame) {
+    Object& tower = root.addChild("Tower", top);
+    tower.add<PillarMovingClose>().farY = -world::endTowerDepth;
+    addStoreys(tower, tierCount, centerStar, inGame).add<TowerTopGrow>().deltaHeight = 14;
 }
 
 Object& addBeacon(Object& parent, Vec3 at, float scale) {

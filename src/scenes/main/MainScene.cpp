@@ -1,6 +1,7 @@
 #include "chapters/late/credits/CreditFlight.h"
 #include "chapters/start/TestManager.h"
 #include "core/audio/ListenerManager.h"
+#include "chapters/late/credits/CreditFlight.h"
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
 #include "scenes/World.h"
@@ -64,6 +65,7 @@ void buildMain(Object& root) {
 
     // Menus and controls
     addFrontEnd(root);
+    controller.add<CreditParticle>();
 
     addChapterStarts(controller, lake, city);
 }

@@ -3,6 +3,10 @@
 #include "engine/scene/Template.h"
 #include "scenes/kit/Kit.h"
 
+namespace lirrow {
+class StaticMeteor;
+}
+
 /// The pieces of the meteor scene.
 namespace lirrow::meteors {
 
@@ -14,6 +18,9 @@ Template largeMeteor();
 /// Behind the play plane, and harmless.
 Template farMeteor();
 Template asteroid();
+StaticMeteor& makeAsteroid(Object& stone);
+/// What a shattered asteroid throws out.
+Template driftingCrumble();
 /// Makes a meteor of the scene's own, which falls again and again.
 void addSceneMeteor(Object& parent, Vec3 at, float scale);
 

@@ -141,15 +141,24 @@ void addSceneMeteor(Object& parent, Vec3 at, float scale) {
     fall.fallingDirectionOffSet = -0.3f;
 }
 
-Template asteroid() {
-    return {"Asteroid", [](Object& stone) {
-                const float size = Random::play.value();
-                stone.setLocalScale(0.5f + 1.1f * size * size * size);
-                addLooks(stone, "rock", 6, {.width = stoneWidth}, 25);
-                stone.add<SphereCollider>(stoneRadius);
-                auto& rest = stone.add<StaticMeteor>();
-                rest.destroyDustParTr = dust();
-                rest.breakdownParTr = shreds();
+Template asteroid() { return {"Asteroid", makeAsteroid}; }
+
+StaticMeteor& makeAsteroid(Object& stone) {
+    const float size = Random::play.value();
+    stone.setLocalScale(0.5f + 1.1f * size * size * size);
+    addLooks(stone, "rock", 6, {.width = stoneWidth}, 25);
+    stone.add<SphereCollider>(stoneRadius);
+    auto& rest = stone.add<StaticMeteor>();
+    rest.destroyDustParTr = dust();
+    rest.breakdownParTr = shreds();
+    return rest;
+}
+
+Template driftingCrumble() {
+    return {"DriftingCrumble", [](Object& stone) {
+                addLooks(stone, "shard", 3, {.width = 1.2f}, 240);
+                stone.getInChildren<RandomSprite>().alpha = 1;  // or it would still be appearing, and not fade
+                stone.add<staticCrumbleMove>();
             }};
 }
 

@@ -21,6 +21,7 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     skills.push_back(snowSkill());
 
     // Chapter VI and the ending
+    skills.push_back(lastClimbSkill());
 
     // Anywhere else
     skills.push_back(cruisingSkill());

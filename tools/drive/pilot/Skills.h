@@ -36,6 +36,7 @@ std::unique_ptr<Skill> speedingSkill();
 std::unique_ptr<Skill> snowSkill();
 
 // Chapter VI and the ending
+std::unique_ptr<Skill> lastClimbSkill();
 
 // Anywhere else
 std::unique_ptr<Skill> cruisingSkill();

@@ -1,0 +1,39 @@
+#include "core/pair/CharacterManager.h"
+#include "drive/pilot/Flying.h"
+#include "drive/pilot/Skills.h"
+#include "scenes/World.h"
+
+namespace lirrow {
+namespace {
+
+using Pair = CharacterManager;
+
+/// Nothing in chapter VI needs dodging: the pair must be struck down. Only the revival asks for care.
+class LastClimb : public Skill {
+    bool play(Hands& hands) override {
+        if (!Pair::findInstance() || Pair::gameStage < Pair::STAGE::VI) return false;
+        if (Pair::gameStage == Pair::STAGE::END) {
+            weave(hands);
+        } else if (Pair::Lv6Stage >= Pair::LV6STAGE::FALL) {
+            meet(hands);  // right above star B, star A clears its way
+        } else {
+            flyToward(hands, world::centreX);
+        }
+        return true;
+    }
+
+    /// Crosses from side to side, for the choir sings only while the player steers.
+    static void weave(Hands& hands) {
+        if (Pair::endState != Pair::EndState::MIRRORCROSS) return;
+        const float swing = 12 * std::sin(Time::now());
+        const float middle = (Pair::aTr->x() + Pair::bTr->x()) / 2;
+        chase(hands, Pair::a, middle + swing);
+        if (hands.players == 2) chase(hands, Pair::b, middle - swing);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Skill> lastClimbSkill() { return std::make_unique<LastClimb>(); }
+
+}  // namespace lirrow
