@@ -5,7 +5,7 @@
 #include "chapters/late/ending/EndTower.h"
 #include "chapters/late/meteors/Asteroids.h"
 #include "chapters/late/meteors/DeathExplosion.h"
-#include "chapters/late/meteors/Staging.h"
+#include "chapters/late/snow/Cues.h"
 #include "core/audio/ListenerManager.h"
 #include "core/camera/CameraManager.h"
 #include "engine/render/TextRenderer.h"
@@ -26,7 +26,7 @@ constexpr float centreX = world::centreX;
 constexpr float setOut = 1550, firstTop = 2000, nova = 2200, secondFoot = 2950, secondTop = 3045, finish = 4600;
 
 void addCue(Object& root, float z, std::function<void()> act) {
-    root.addChild("Cue", {0, 0, z}).add<HeightCue>(std::move(act));
+    root.addChild("Cue", {0, 0, z}).add<HeightCue>().action = std::move(act);
 }
 
 void liftTo(float z) { CharacterManager::checkPointZPos = z; }
@@ -38,7 +38,7 @@ void addNightFlight(Object& root, float z) {
     addSoundBank(root);
     controller.add<ListenerManager>();
     addLoop(controller, "music/ending_song");
-    addCue(root, z - 1, [] {
+    addCue(root, z - 10, [] {
         CharacterManager::gameStage = CharacterManager::STAGE::III;
         CharacterManager::reachGround = true;
         CharacterManager::instance().SetColorAndTrailImediately();
@@ -47,8 +47,10 @@ void addNightFlight(Object& root, float z) {
 
     addSky(root, {{0, {{0, rgb(0x4a3670)}, {0.4, rgb(0x232358)}, {1, rgb(0x0a0c2c)}}}});
     addBackdrop(root, "Stars", "common/stars", {.depth = 900, .tileWidth = 1400, .blend = Blend::Additive});
-    addBackdrop(root, "Gas", "meteors/nebula_violet", {.depth = 400, .tileWidth = 900, .colorAt = {{0, white.withAlpha(0.5f)}}, .blend = Blend::Additive});
-    addBackdrop(root, "Dust", "common/stars", {.depth = 60, .tileWidth = 260, .colorAt = {{0, paleGold.withAlpha(0.5f)}}, .blend = Blend::Additive});
+    addBackdrop(root, "Gas", "meteors/nebula_violet",
+                {.depth = 400, .tileWidth = 900, .colorAt = {{0, white.withAlpha(0.5f)}}, .blend = Blend::Additive});
+    addBackdrop(root, "Dust", "common/stars",
+                {.depth = 60, .tileWidth = 260, .colorAt = {{0, paleGold.withAlpha(0.5f)}}, .blend = Blend::Additive});
 }
 
 /// Returns its star, which lights its lamps.
@@ -79,7 +81,8 @@ DeathExplosion& addExplosion(Object& root) {
     addLight(explosion, "star", "ending/sky_star", {}, 40, paleGold);
 
     Object& wave = explosion.addChild("Wave").setLocalEuler(facingPlay);
-    attachSprite(wave.addChild("WaveCircle"), "meteors/shock_ring", {.width = 0.6f, .color = paleGold, .blend = Blend::Additive});
+    attachSprite(wave.addChild("WaveCircle"), "meteors/shock_ring",
+                 {.width = 0.6f, .color = paleGold, .blend = Blend::Additive});
     auto& dust = addBurst(wave, "Particle_dust", "meteors/wisp_1", lampGold.withAlpha(0.3f), 6, 7);
     dust.startSize = {70, 130};
     dust.startAngle = {0, 360};
@@ -128,7 +131,7 @@ void buildEarlierEnding(Object& root) {
     addTowers(root);
     addNova(root);
     addDissolve(root);
-    addCue(root, setOut + 1, [] { liftTo(secondFoot - 40); });
+    addCue(root, setOut + 5, [] { liftTo(secondFoot - 40); });
     addCue(root, secondTop + 250, [] { liftTo(finish); });
     root.addChild("End").add<CreditLevelManager>();
 
@@ -149,10 +152,13 @@ void buildFlownCredits(Object& root) {
         auto& line = texts.addChild("Line", {55, -30, 80}).setLocalEuler(facingPlay).add<TextRenderer>();
         line.text = words;
         line.style = {.size = 3.4f, .color = paleGold, .letterSpacing = 0.1f};
-        addLight(pictures, "Picture", format("ending/tier_{}_light", pictures.childCount() % 3 + 1), {}, 26, lampGold.withAlpha(0.6f));
+        addLight(pictures, "Picture", format("ending/tier_{}_light", pictures.childCount() % 3 + 1), {}, 26,
+                 lampGold.withAlpha(0.6f));
     }
     root.addChild("Dive").add<CreditDive>().DiveSpeed = 2.2f;
-    addLight(root, "Galaxy", "ending/galaxy", {centreX, -1200, 400}, 3200, white.withAlpha(0.7f)).object().add<CreditBackgroundFollow>();
+    addLight(root, "Galaxy", "ending/galaxy", {centreX, -1200, 400}, 3200, white.withAlpha(0.7f))
+        .object()
+        .add<CreditBackgroundFollow>();
     root.addChild("End", {0, 0, lineZ * (std::size(lines) + 0.5f)}).add<EndGame>().bTr = root.child("Char2");
 }
 

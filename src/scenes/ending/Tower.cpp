@@ -91,11 +91,16 @@ SpriteRenderer& addCenterStar(Object& root) {
 
 Object& addStoreys(Object& tower, int tiers, SpriteRenderer& centerStar, bool wakesInPassing) {
     Object& spire = tower.addChild("Spire", {0, 0, -spireHeight});
-    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar, false);
+    addStorey(spire, "ending/spire", {.width = spireWidth, .layer = SortingLayer::Midground, .pivot = foot}, centerStar,
+              false);
 
     float z = -spireHeight, width = spireWidth * spireFoot / tierHead;
     for (int tier = 0; tier < tiers; ++tier) {
-        const SpriteLook look{.at = {0, 0, z}, .width = width, .layer = SortingLayer::Midground, .order = 2 * tier + 2, .pivot = tierPivot};
+        const SpriteLook look{.at = {0, 0, z},
+                              .width = width,
+                              .layer = SortingLayer::Midground,
+                              .order = 2 * tier + 2,
+                              .pivot = tierPivot};
         addStorey(tower, format("ending/tier_{}", tier % 3 + 1), look, centerStar, wakesInPassing);
         z -= width * tierHeight;
         width *= tierGrowth;

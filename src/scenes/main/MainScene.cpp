@@ -1,7 +1,6 @@
 #include "chapters/late/credits/CreditFlight.h"
 #include "chapters/start/TestManager.h"
 #include "core/audio/ListenerManager.h"
-#include "chapters/late/credits/CreditFlight.h"
 #include "core/flow/GameController.h"
 #include "scenes/Journey.h"
 #include "scenes/World.h"

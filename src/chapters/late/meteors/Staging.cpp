@@ -53,12 +53,6 @@ void StageBurst::onFrame() {
     for (const auto particles : object().getAllInChildren<ParticleSystem>()) particles->play();
 }
 
-void HeightCue::onFrame() {
-    if (Utility::GetBTr()->z() <= object().z()) return;
-    setEnabled(false);
-    act();
-}
-
 void MeteorFlame::onFrame() {
     constexpr float fadeRate = 4;
     Utility::Approach(opacity, trail->emitting ? 1 : 0, fadeRate);

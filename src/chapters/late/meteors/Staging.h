@@ -64,17 +64,6 @@ private:
     CharacterManager::LV6STAGE stage, lastSeen = CharacterManager::LV6STAGE::PRE;
 };
 
-/// Calls back once, when star B is first above its object.
-class HeightCue : public Behaviour {
-public:
-    explicit HeightCue(std::function<void()> act) : act(std::move(act)) {}
-
-private:
-    void onFrame() override;
-
-    std::function<void()> act;
-};
-
 /// A meteor's flame: it flickers while the trail is emitted, and dies with it.
 class MeteorFlame : public Behaviour {
 public:

@@ -12,14 +12,17 @@ protected:
     /// The names of the pages that show, in order, until the scene is left.
     std::vector<std::string> watch() {
         std::vector<std::string> shown;
-        EXPECT_TRUE(runUntil([&] {
-            const auto manager = findAny<CreditPageManager>();
-            const auto pages = findAll<CreditPage>();
-            if (manager && manager->page == std::ssize(shown) && shown.size() < pages.size() && pages[shown.size()]->alphaMod == 1) {
-                shown.push_back(pages[shown.size()]->object().name());
-            }
-            return Scenes::current() != LevelIndex::CREDITS;
-        }, 120));
+        EXPECT_TRUE(runUntil(
+            [&] {
+                const auto manager = findAny<CreditPageManager>();
+                const auto pages = findAll<CreditPage>();
+                if (manager && manager->page == std::ssize(shown) && shown.size() < pages.size() &&
+                    pages[shown.size()]->alphaMod == 1) {
+                    shown.push_back(pages[shown.size()]->object().name());
+                }
+                return Scenes::current() != LevelIndex::CREDITS;
+            },
+            120));
         return shown;
     }
 };

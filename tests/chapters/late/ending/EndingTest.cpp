@@ -70,7 +70,8 @@ using TitleSky = EngineTest;
 
 TEST_F(TitleSky, StandsStillAndShinesUntilTheFirstKey) {
     const auto shining = [] {
-        return std::ranges::count_if(findAll<TitleStar>(), [](auto star) { return star->object().template get<SpriteRenderer>().color.a > 0; });
+        return std::ranges::count_if(
+            findAll<TitleStar>(), [](auto star) { return star->object().template get<SpriteRenderer>().color.a > 0; });
     };
     load("title");
     runFor(12);

@@ -223,10 +223,12 @@ TEST_F(Meteors, AHundredFlowsCrossToStarBAndAreThenDestroyed) {
 
     Pair::Lv6Stage = DEATH;
     Vec3 lastSeen;
-    EXPECT_TRUE(runUntil([&] {
-        if (flows[0]) lastSeen = flows[0]->object().position();
-        return findAll<EndingEnergyFlow>().empty();
-    }, 30));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            if (flows[0]) lastSeen = flows[0]->object().position();
+            return findAll<EndingEnergyFlow>().empty();
+        },
+        30));
     EXPECT_LT(distance(lastSeen, starB.position()), 0.1);
 }
 
