@@ -103,6 +103,7 @@ def ray():
 
 save("ray", 256, 64, ray())
 save("veil", 512, 512, [white_noise(8, "0.0039 0.0234", 2.1, 0.68), noise_sheet(512, 512)], tiles="xy")
+save("squall", 384, 384, [white_noise(15, "0.0052 0.026", 1.3, -0.05), noise_sheet(384, 384)], tiles="xy")
 save("wind_band", 512, 128, [white_noise(12, "0.0059 0.07", 3, 1.05), *masked(512, 128, soft_band(), noise_sheet(512, 128))], tiles="x")
 save("wisp", 512, 128, [white_noise(21, "0.004 0.07", 2.6, 0.75), *masked(512, 128, soft_disc(), noise_sheet(512, 128))])
 save("powder", 192, 192, [white_noise(6, 0.025, 1.9, 0.2, octaves=5), *masked(192, 192, soft_disc(), noise_sheet(192, 192))])

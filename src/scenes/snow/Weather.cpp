@@ -59,7 +59,7 @@ void addSnowfall(Object& weather) {
     front.add<FrontSnow>();
 
     Object& quiet = addCameraRider(weather, "QuietSnow", -50);
-    attachFlakes(quiet, {300, 110, 280}, 150, {0.7, 1.7});
+    attachFlakes(quiet, {300, 110, 280}, 130, {0.7, 1.7});
     quiet.add<QuietSnow>();
 
     for (const int kind : {1, 2, 3}) {
@@ -97,10 +97,10 @@ void addWindLines(Object& weather) {
     lines.add<BlowingWindFollowChar>().OffsetX = 100;
 }
 
-StormVeil& addVeil(Object& weather, float depth, Vec2 tileSize, float calmAlpha, float gustAlpha) {
+StormVeil& addVeil(Object& weather, Picture tile, float depth, Vec2 tileSize, float calmAlpha, float gustAlpha) {
     Object& object = weather.addChild("Veil", {0, -depth, 0});
     auto& sheet = object.add<MeshRenderer>();
-    sheet.material.picture = "snow/veil";
+    sheet.material.picture = tile;
     sheet.material.color = drivenSnow;
     sheet.sortingLayer = SortingLayer::Midground;
     auto& veil = object.add<StormVeil>();
@@ -115,8 +115,8 @@ void addStormLight(Object& weather) {
     attachSprite(night, "common/white", {.width = 1500, .color = rgb(0x33486a), .layer = SortingLayer::Background});
     night.add<SnowNightMask>();
 
-    addVeil(weather, 40, {330, 210}, 0.14f, 0.24f);
-    addVeil(weather, 8, {190, 95}, 0, 0.62f).isFront = true;
+    addVeil(weather, "snow/veil", 40, {330, 210}, 0.14f, 0.24f);
+    addVeil(weather, "snow/squall", 8, {190, 95}, 0, 0.85f).isFront = true;
 }
 
 /// A ribbon of wind right across the climb.
@@ -153,7 +153,7 @@ void addTopBlow(Object& weather) {
     constexpr float middle = (world::snowFalling + world::stormEnd) / 2, height = world::stormEnd - world::snowFalling;
     Object& blow = weather.addChild("Top blow", beside(0, middle, 22));
     auto& streaks = attachStream(blow, "snow/ray", {height, 30, 620}, 170, 0.9f);
-    streaks.rate = 520;
+    streaks.rate = 400;
     streaks.startSize = {0.7, 1.6};
     streaks.stretch = 0.09f;
     streaks.startColor.a = 0.4f;

@@ -2,6 +2,7 @@
 
 #include "chapters/late/snow/Idioms.h"
 #include "chapters/late/snow/wind/SnowLevelManager.h"
+#include "engine/math/Curve.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace lirrow {
@@ -48,20 +49,20 @@ void StormVeil::Advance() {
     const bool gusting = SnowLevelManager::Gusting();
     Utility::Approach(alpha, !stormy ? 0 : gusting ? gustAlpha : calmAlpha, gustAlpha / 2);
     if (SnowWind::blowState == SnowWind::BLOW_STATE::PRE) {
-        Utility::Approach(frontAt, 0.15f, 0.2f);
+        Utility::Approach(frontAt, 0.05f, 0.22f);
     } else if (alpha > 0) {
-        Utility::Approach(frontAt, 2, gusting ? 3 : 1);
+        Utility::Approach(frontAt, 3, gusting ? 3 : 1);
     } else {
         frontAt = outside;
     }
 }
 
 void StormVeil::Weave(float halfSize) {
-    constexpr float frontDepth = 0.75f;
+    static const Curve behindFront = Curve::eased({{0, 0}, {0.7, 1}, {1, 1}, {1.8, 0.3f}});
     auto vertex = renderer->mesh.vertices.begin();
     for (int column = 0; column <= columns; ++column) {
         const float along = 2.f * static_cast<float>(column) / columns - 1;
-        const Color color = white.withAlpha(isFront ? alpha * smooth((frontAt - along) / frontDepth) : alpha);
+        const Color color = white.withAlpha(isFront ? alpha * behindFront(frontAt - along) : alpha);
         for (const float across : {-1.f, 1.f}) {
             const Vec3 place = Vec3{along, 0, across} * halfSize;
             *vertex++ = {place, scrolled + Vec2{place.x / tileSize.x, place.z / tileSize.y}, color};
