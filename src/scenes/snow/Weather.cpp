@@ -9,6 +9,7 @@
 #include "core/Utility.h"
 #include "core/camera/FollowCamera.h"
 #include "core/flow/SlowModManager.h"
+#include "core/pool/AutoDisable.h"
 #include "core/scenery/Turning.h"
 #include "engine/render/LineRenderer.h"
 #include "scenes/snow/Snow.h"
@@ -197,9 +198,14 @@ SpriteRenderer& addStarLight(Object& star, std::string_view name, float width, C
 /// What a star carries through the snow. Returns its climb light.
 Object& addStarWarmth(Object& body, bool isA) {
     Object& star = body.addChild("Snow gear").setLocalScale(1 / body.localScale().x);
-    auto& glow = addStarLight(star, "Warm light", 7, rgb(0xe8842c));
+    // A pocket of dark air, without which a white star has no outline against the snow.
+    auto& pocket = addSprite(star, "Clearing", "common/spark", {.width = 44, .color = rgb(0x101c38), .order = -1});
+    pocket.material.color.a = 1.6f;
+    pocket.object().add<SnowNightMask>();
+
+    auto& glow = addStarLight(star, "Warm light", 7, rgb(0xd06c1c));
     glow.material.blend = Blend::Alpha;  // added to the blue of the storm, amber would turn white
-    glow.material.color.a = 0.75f;
+    glow.material.color.a = 0.7f;
     Object& warmth = glow.object();
     warmth.add<SnowCharWarmLightManager>().Char1 = isA;
     addStarLight(star, "Warm centre", 3, amber.withAlpha(0)).object().add<CharSnowLightCenter>().mySnowLight = warmth;
@@ -274,6 +280,7 @@ void addWindDirector(Object& root) {
 void addWeather(Object& root) {
     addWindDirector(root);
     Object& weather = root.addChild("Weather");
+    weather.add<AutoDisable>().destroyMark = root.addChild("End of the weather", beside(0, world::stageVI + 250));
     addBlizzard(weather);
     addSnowfall(weather);
     addWindClouds(weather, /*strong=*/false);
