@@ -6,7 +6,7 @@
 
 namespace lirrow {
 
-/// A sound file, by a name such as "music/lake" or "sounds/thunder_1". Cheap to copy; a missing file is an error.
+/// A sound file, by a name such as "music/fly" or "sounds/thunder_1". Cheap to copy; a missing file is an error.
 class Clip {
 public:
     Clip() = default;
