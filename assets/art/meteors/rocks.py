@@ -5,7 +5,7 @@ import random
 
 from svgkit import blur, linear, points, radial, save, tag
 
-SHADOW, STONE, RIM = "#070813", "#1d2238", "#86d9f2"
+SHADOW, STONE, RIM = "#070813", "#2c3452", "#86d9f2"
 
 
 def outline(rng, x, y, radius, corners=11):
@@ -41,16 +41,16 @@ def grain(name, frequency, relief, seed):
 
 def asteroid(seed, size, corners):
     rng, middle = random.Random(seed), size / 2
-    loop = outline(rng, middle, middle, size * 0.44, corners)
+    loop = outline(rng, middle, middle, size * 0.43, corners)
     shape = points([point for side in zip(loop, loop[1:] + loop[:1]) for point in jagged(rng, *side, 0.13, 2)])
     return [
         linear("body", [(0, STONE), (0.75, SHADOW)], x2=1), grain("grain", 9 / size, size / 70, seed), blur("soft", size / 45),
-        linear("rim", [(0.1, "#dff8ff"), (0.5, RIM, 0.3), (1, "#8a5fd0", 0.4)], x2=1),
+        linear("rim", [(0.1, "#dff8ff"), (0.5, RIM, 0.55), (1, "#9a7fe0", 0.7)], x2=1),
         tag("clipPath", tag("polygon", points=shape), id="edge"),
-        tag("polygon", points=shape, fill=RIM, opacity=0.4, filter="url(#soft)"),
+        tag("polygon", points=shape, fill=RIM, stroke=RIM, stroke_width=size / 40, opacity=0.75, filter="url(#soft)"),
         tag("g", tag("polygon", points=shape, fill="url(#body)"), *facets(rng, loop, middle, middle), filter="url(#grain)",
             clip_path="url(#edge)"),
-        tag("polygon", points=shape, fill="none", stroke="url(#rim)", stroke_width=size / 90, stroke_linejoin="round"),
+        tag("polygon", points=shape, fill="none", stroke="url(#rim)", stroke_width=size / 60, stroke_linejoin="round"),
     ]
 
 

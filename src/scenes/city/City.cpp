@@ -199,6 +199,8 @@ CityParts addCity(Object& root) {
     auto& finish = chapter.add<Level3Finished>();
     finish.finalSubLevel = addSubLevels(scenery, dive);
     finish.mystTr = addStormGate(chapter);
+    // The last chapter starts leave it locked.
+    finish.mystTr->add<AutoDisable>().disableStage = CharacterManager::STAGE::VI;
     finish.particleTr = addRisingGold(scenery).object();
     return {dive, finish.mystTr, addWorldTree(scenery, dive)};
 }

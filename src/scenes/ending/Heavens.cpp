@@ -175,7 +175,7 @@ void addClouds(Object& root, bool inGame) {
     addCloudRow(clouds, dice, 1900, top.z - 1560, 6, 1900, rgb(0xb79ad0, 0.55f));
     addCloudRow(clouds, dice, 1400, top.z - 1560, 5, 1600, rgb(0xd0acd4, 0.75f));
     addCloudRow(clouds, dice, 1100, top.z - 1560, 5, 1300, rgb(0xe4c4e0, 0.9f));
-    for (const Vec3 at : {Vec3{-150, -150, -1010}, {170, -140, -1030}, {0, -130, -1090}}) {
+    for (const Vec3 at : {Vec3{-170, -150, -905}, {190, -140, -925}, {-20, -130, -950}}) {
         addCloud(clouds, dice, top + at, 400, white, SortingLayer::Midground);
     }
     if (!inGame) return;

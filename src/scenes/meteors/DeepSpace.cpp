@@ -51,7 +51,7 @@ void addGas(Object& root) {
 
 /// It hangs over the chapter's first half, and is what the meteors come from.
 void addMoon(Object& sky) {
-    const Vec3 at{world::centreX - 330, -1100, world::stageVI + 700};
+    const Vec3 at{world::centreX - 720, -1100, world::stageVI + 640};
     addSprite(sky, "Moon", "meteors/moon",
               {.at = at, .width = 1500, .layer = SortingLayer::Background, .order = -7, .pivot = {0.4, 0.6}})
         .object()
@@ -106,7 +106,7 @@ void addIsland(Object& ruins, Dice& dice, Vec3 at, int look) {
     const float haze = progress(-60, -420, at.y);
     const SpriteLook tower{.at = at,
                            .height = 120 + 90 * haze,
-                           .color = lerp(white, rgb(0xb9a0ff, 0.62f), haze),
+                           .color = lerp(white, rgb(0xc9b0ff, 0.85f), haze),
                            .layer = SortingLayer::MidgroundDeep,
                            .angle = dice.between(-16, 16),
                            .pivot = {0.5, 0.3}};

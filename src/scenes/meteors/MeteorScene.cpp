@@ -52,15 +52,20 @@ void addBelt(Object& root, float z, float height, float crowding) {
     field.INTENSITY = crowding / height;
 }
 
-/// The belts close in until the pair must fall; one more makes sure that star B is struck in the revival, which is
-/// what makes star A grow. The rest are there to be burnt through.
+/// A thin, close wall in a loose cloud. Nobody dodges through it, but where star A has burnt a hole star B can follow.
+void addWall(Object& root, float z) {
+    addBelt(root, z, 26, 1);
+    addBelt(root, z, 150, 0.15f);
+}
+
+/// The belts close in up to a wall at which the pair must fall, and a second makes sure of it.
+/// The rest are there to be burnt through.
 void addBelts(Object& root) {
-    addBelt(root, world::asteroids - 30, 160, 0.12f);
-    addBelt(root, world::asteroids + 110, 130, 0.3f);
-    addBelt(root, world::asteroids + 260, 130, 0.5f);
-    addBelt(root, world::denseFieldsEnd - 200, 110, 0.8f);
-    addBelt(root, world::denseFieldsEnd - 50, 70, 1.2f);
-    addBelt(root, world::breakingPoint - 280, 70, 1.1f);
+    addBelt(root, world::asteroids - 30, 200, 0.07f);
+    addBelt(root, world::asteroids + 140, 200, 0.1f);
+    addBelt(root, world::asteroids + 290, 200, 0.14f);
+    addWall(root, world::denseFieldsEnd - 170);
+    addWall(root, world::breakingPoint - 450);
     for (float z = world::breakingPoint + 120; z < world::death; z += 290) addBelt(root, z, 150, 0.8f);
 }
 
@@ -95,6 +100,7 @@ void buildMeteors(Object& root) {
                      .large = 2,
                      .speed = 22});
     addBelts(root);
+    root.addChild("AimedMeteors", {0, 0, world::breakingPoint - 380}).add<AimedMeteors>().meteorPrefab = largeMeteor();
     addSetPieces(root);
 }
 

@@ -50,8 +50,9 @@ void flyToward(Hands& hands, float goalX, float topSpeed) {
     if (hands.players == 2) {
         reachSpeed(hands, Pair::b, wanted);
         standBesideB(hands, -2);
-    } else if (Pair::gameStage == Pair::STAGE::II) {
-        // In the dark star B does not shy away. It is drawn to the side on which star A dances to and fro.
+    } else if (Pair::gameStage == Pair::STAGE::II || Pair::gameStage == Pair::STAGE::VI) {
+        // In the dark and among the meteors star B does not shy away. It is drawn to the side on which star A dances to
+        // and fro.
         const float beckon = clamp(0.4f * (wanted - Pair::xSpeed[Pair::b]), -1, 1);
         standBesideB(hands, beckon * (4.5f + 3.5f * std::sin(3.5f * Time::now())));
     } else {

@@ -8,18 +8,25 @@ namespace {
 
 using Pair = CharacterManager;
 
-/// Nothing in chapter VI needs dodging: the pair must be struck down. Only the revival asks for care.
+/// Nothing in chapter VI needs dodging, since the pair must be struck down. But an asteroid stays where it is.
 class LastClimb : public Skill {
     bool play(Hands& hands) override {
         if (!Pair::findInstance() || Pair::gameStage < Pair::STAGE::VI) return false;
         if (Pair::gameStage == Pair::STAGE::END) {
             weave(hands);
-        } else if (Pair::Lv6Stage >= Pair::LV6STAGE::FALL) {
-            meet(hands);  // right above star B, star A clears its way
         } else {
-            flyToward(hands, world::centreX);
+            changeLaneAfterAHit();
+            flyToward(hands, lane, 5);
         }
         return true;
+    }
+
+    void changeLaneAfterAHit() {
+        if (Pair::isHit[Pair::a] || Pair::isHit[Pair::b]) {
+            if (!std::exchange(wasHit, true)) lane = Pair::bTr->x() + laneWidth;
+        } else {
+            wasHit = false;
+        }
     }
 
     /// Crosses from side to side, for the choir sings only while the player steers.
@@ -30,6 +37,10 @@ class LastClimb : public Skill {
         chase(hands, Pair::a, middle + swing);
         if (hands.players == 2) chase(hands, Pair::b, middle - swing);
     }
+
+    static constexpr float laneWidth = 7;
+    float lane = world::centreX;
+    bool wasHit = false;
 };
 
 }  // namespace

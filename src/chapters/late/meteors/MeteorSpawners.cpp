@@ -58,6 +58,28 @@ void MeteorGenerator::onDrawOutlines() {
     Outlines::box(object().position(), {band.x, band.z}, {0, 1, 1, 0.3});
 }
 
+void AimedMeteors::onStart() { ungrownScale = Utility::GetATr()->localScale().x; }
+
+void AimedMeteors::onFrame() {
+    const float z = Utility::GetBTr()->z();
+    const bool isDue = CharacterManager::Lv6Stage == CharacterManager::LV6STAGE::REVIVE && z > object().z() &&
+                       z < Stone::bTrBreakingPosZ() && Utility::GetATr()->localScale().x <= ungrownScale;
+    if (!isDue || CharacterManager::isHit[CharacterManager::b]) return;
+    timer -= Time::delta();
+    if (timer > 0) return;
+    timer = pause;
+    aim();
+}
+
+void AimedMeteors::aim() const {
+    const Vec3 starVelocity{CharacterManager::xSpeed[CharacterManager::b], 0,
+                            CharacterManager::upSpeed[CharacterManager::b]};
+    const Vec3 closing = Vec3{lean, 0, -1}.normalized() * speed - starVelocity;
+    auto& meteor = meteorPrefab.copy(Utility::GetBTr()->position() - closing * flightTime).get<MeteorMovement>();
+    meteor.launch(lean, speed);
+    meteor.fallingDirectionRandomRange = meteor.fallingSpeedSetRandomMod = 0;
+}
+
 void BuildingCrumbles::onFrame() {
     const bool isNear = std::abs(Utility::CamTr()->z() - object().z()) < startFallRange;
     if (isNear && CharacterManager::gameStage >= CharacterManager::STAGE::VI) CreateCrumble();

@@ -36,6 +36,21 @@ private:
     float timer = 0;
 };
 
+/// Star A grows in the revival only after star B has been struck, which a careful player could prevent. So from its
+/// object's height to the breaking point, this sends meteors at star B from the side until that has happened.
+class AimedMeteors : public Behaviour {
+public:
+    Template meteorPrefab;
+
+private:
+    void onStart() override;
+    void onFrame() override;
+    void aim() const;
+
+    static constexpr float flightTime = 1.6f, pause = 2.2f, speed = 45, lean = -1.5f;
+    float ungrownScale = 0, timer = 0;
+};
+
 /// A ruin that sheds a falling stone now and then while the camera is near.
 class BuildingCrumbles : public Behaviour {
 public:
