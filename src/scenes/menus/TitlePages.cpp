@@ -94,7 +94,8 @@ void addLanguageButton(Object& page, LANGUAGE language, Vec2 at) {
 }
 
 void addBackPage(Object& page) {
-    Object& column = addNode(page, "Column", {-110, 0});
+    Object& column = addNode(page, "Column", {-140, 0});
+    addImage(column, "menus/shade", 960, night.withAlpha(0.45f), {0, 50}).size.y = 560;
     addHeading(column, words::language, {0, 170});
     addLanguageButton(column, LANGUAGE::EN, {-230, 50});
     addLanguageButton(column, LANGUAGE::CN, {0, 50});
@@ -259,6 +260,7 @@ void addSchemeButton(Object& page, Scheme scheme, std::string_view picture, cons
 
 void addControlPage(iOSMenuManager& menu, Object& page) {
     addHeading(page, words::controls, {0, headingY});
+    addImage(page, "menus/shade", 1400, night.withAlpha(0.35f), {0, -20}).size.y = 480;
     addSchemeButton(page, Scheme::HORIZONTAL_SPLIT, "split", words::splitScheme, -350);
     addSchemeButton(page, Scheme::VERTICAL_SPLIT, "strips", words::stripScheme, 0);
     addSchemeButton(page, Scheme::JOYSTICK, "joystick", words::joystickScheme, 350);

@@ -23,7 +23,7 @@ constexpr float zoomLength = 5, closestHeight = 80;
 
 /// Where the camera stands, from the tower's top, as the pages go by.
 Path viewByBlend() {
-    return Path::eased({{-1, {-290, 340, -60}},
+    return Path::eased({{-1, {-235, 400, -70}},
                         {0, {-185, 320, -95}},
                         {1, {0, 290, -70}},
                         {2, {0, 260, 0}},
