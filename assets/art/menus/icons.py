@@ -28,7 +28,6 @@ IN_A_RIM = {
 
 BARE = {
     "lock": LOCK,
-    "chevron": [line("M40 24L62 50L40 76")],
     "star": [star(50, 50, 42)],
 }
 

@@ -91,6 +91,7 @@ void addFlyHint(Object& canvas) {
 
     Object& lesson = addAnchored(hint.object(), "Lesson", {0.5, 1}, {0, -110});
     hint.TextIMG = lesson.add<CanvasGroup>();
+    addImage(lesson, "menus/shade", 900, night.withAlpha(0.85f), {0, -10}).size.y = 320;
     addImage(lesson, "menus/fly_lesson", 320, white, {0, 16});
     addWords(lesson, words::howToFly, label, {0, -72});
 }

@@ -64,7 +64,7 @@ void addShootingStar(Object& rig) {
 }
 
 void addUnlockLogo(Object& camera) {
-    Object& logo = camera.addChild("UnlockLogo", {0, 22, 50});
+    Object& logo = camera.addChild("UnlockLogo", {31, 22, 50});
     attachSprite(logo, "menus/studio", {.width = 9, .color = gold, .layer = SortingLayer::Foreground});
     auto& name = logo.addChild("Name", {0, -5.5, 0}).add<TextRenderer>();
     name.text = "BRENMOOR";
