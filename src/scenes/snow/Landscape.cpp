@@ -42,7 +42,7 @@ void addRanges(Object& land, Dice& dice) {
             addSprite(land, "Range", format("snow/range_{}", (row + column + 1) % 2 + 1),
                       {.at = beside(x, z, 820 + 30.f * row + 4.f * column),
                        .width = dice.between(1500, 1900),
-                       .color = rgb(0xc2d0e6, 0.9f),
+                       .color = row < 3 ? rgb(0xc2d0e6) : rgb(0x8c96b8),
                        .layer = far});
         }
     }
@@ -111,7 +111,7 @@ void addAurora(Object& land) {
         float width, angle, alpha;
     };
     int count = 0;
-    for (const Curtain& curtain : {Curtain{beside(420, 10880, 760), 1350, -12, 0.55f},
+    for (const Curtain& curtain : {Curtain{beside(520, 10900, 960), 1650, -12, 0.55f},
                                    {beside(-160, 11120, 560), 1100, 9, 0.45f},
                                    {beside(260, 11380, 440), 950, -7, 0.6f},
                                    {beside(-220, 11540, 300), 640, 13, 0.4f}}) {

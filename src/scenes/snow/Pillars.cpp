@@ -184,7 +184,7 @@ Object& addFarPillar(Object& pillars, Vec3 crystalAt, float delay) {
 /// The last pillar, which answers when the pair leaves the snow.
 void addWayOut(Object& pillars) {
     addBeam(pillars, beside(-60, world::snowPillarTop + 220, 150), 900).object().add<lv6FirstLineLitUp>();
-    addFarPillar(pillars, beside(-430, 10820, 380), 20);
+    addFarPillar(pillars, beside(-370, 10780, 380), 20);
     addFarPillar(pillars, beside(190, 11200, 230), 30);
 
     Object& last = addFarPillar(pillars, beside(-60, world::stageVI + 20, 149), 40);
