@@ -69,8 +69,10 @@ def mountains():
     ]
     faces = tiled("".join(moonlit_faces(skyline, waterline, random.Random(1))))
     scenery = land(skyline, waterline, "url(#rock)") + faces + land(lambda x: 74 * foothills(x) ** 2, waterline, "url(#foot)")
-    dry = tag("clipPath", tag("rect", x=-OVERHANG, width=TILE + 2 * OVERHANG, height=waterline), id="dry")
-    save_standing("mountains", TILE, height, tag("g", scenery, clip_path="url(#dry)"), [*paints, dry], 12, 0.7)
+    shadow = tag("g", tag("use", href="#tile"), opacity=0.25)
+    mirror = reflected(land(skyline, waterline, "#0a3160") + shadow, TILE, height, waterline, 12, 0.6)
+    dry = tag("clipPath", tag("rect", width=TILE, height=waterline), id="dry")
+    save("mountains", TILE, height, [*paints, dry, mirror, tag("g", scenery, clip_path="url(#dry)")])
 
 
 def fir(foot, height, chance, fill):
@@ -93,7 +95,7 @@ def forest():
     spots = (chance.uniform(0, TILE) for _ in range(1100))
     firs = (fir(complex(x, min(waterline, waterline - skyline(x) + 4)), chance.uniform(7, 14 + skyline(x) * 0.5), chance, "url(#wood)")
             for x in spots if skyline(x) > 1.5)
-    wood = linear("wood", [(0, "#0a3054"), (0.6, "#0e4165"), (1, "#1f6c88")], y1=40, y2=waterline, gradientUnits="userSpaceOnUse")
+    wood = linear("wood", [(0, "#082a52"), (0.6, "#0b3864"), (1, "#125080")], y1=40, y2=waterline, gradientUnits="userSpaceOnUse")
     save_standing("forest", TILE, height, land(skyline, waterline, "url(#wood)") + tiled("".join(firs)), [wood], 10, 0.85)
 
 

@@ -46,13 +46,15 @@ void addBillows(Object& chapter) {
                           {1300, rgb(0x1d327c)},
                           {1880, rgb(0x332a7c)},
                           {2060, rgb(0xb85a8a)}};
+    Object& clouds = chapter.addChild("Clouds");
+    clouds.add<FadesWithHeight>().opacityAt = Curve::eased({{world::lv2ToLv3, 1}, {world::stageIII + 20, 0}});
     Dice dice{21};
     for (float z = 575; z < world::checkPoint1 - 30; z += z < 760 ? 8 : 27) {
         const float depth = dice.between(45, 240), spread = (z < 900 ? 330 : 90) + depth;
         const Vec3 at{world::centreX + dice.between(-spread, spread), -depth, z};
         const Picture picture = format("network/billows_{}", dice.whole(1, 4));
         const float width = (50 + depth) * dice.between(1.1f, 1.7f);
-        addSprite(chapter, "Billows", picture,
+        addSprite(clouds, "Billows", picture,
                   {.at = at,
                    .width = width,
                    .color = edgeAt(z).withAlpha(lerp(0.85f, 0.5f, depth / 240)),

@@ -20,7 +20,7 @@ namespace {
 
 /// At this scale nodes link within 64 of each other, and shelter within 32.
 constexpr float nodeScale = 0.8f;
-constexpr Color gift = rgb(0xffe2a0), danger = rgb(0xff6a48);
+constexpr Color gift = rgb(0xffb040), danger = rgb(0xff3424);
 
 /// A row of nodes: its height, and their distances from the middle.
 struct Row {
@@ -236,7 +236,7 @@ Network addNetwork(Object& chapter) {
     top.object().add<Level3ZoomIn>();
 
     addFallingStars(chapter, {1190, 1470}, 2);
-    addFallingStars(chapter, {1570, 1900}, 3);
+    addFallingStars(chapter, {1570, 1890}, 3);
     addFigure(chapter, "network/whale", {15, -130, 880}, 270, rgb(0x4fd0e8));
     addFigure(chapter, "network/crane", {-10, -130, 1130}, 270, rgb(0x7fc0ff));
     addFigure(chapter, "network/stag", {30, -130, 1390}, 270, rgb(0x6fa8ff));

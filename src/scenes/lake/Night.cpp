@@ -86,7 +86,7 @@ void addShores(Object& chapter, Object& far) {
                {.depth = 700, .colorAt = untilMist(rgb(0x6cc8e0, 0.36f)), .drift = {6, 0}});
     addHorizon(chapter, "lake/forest", {1650, 206}, 0.5f, {.depth = 400, .colorAt = untilMist(white)});
     addHorizon(chapter, "lake/mist", {620, 30}, 0.4f,
-               {.depth = 200, .colorAt = untilMist(rgb(0x58b8cc, 0.3f)), .drift = {-2.5, 0}});
+               {.depth = 200, .colorAt = untilMist(rgb(0x48a4d4, 0.26f)), .drift = {-2.5, 0}});
 
     breathe(addFar(far, "lake/glade",
                    {.at = {-330, -860, -250},

@@ -61,7 +61,7 @@ void addHeart(Object& star, Color color) {
     sphere.startSpeed = -4;
     sphere.inWorldSpace = false;
 
-    auto& core = attachSparks(star.addChild("Core"), lerp(color, white, 0.25f).withAlpha(0.7f), "common/glint");
+    auto& core = attachSparks(star.addChild("Core"), lerp(color, white, 0.12f).withAlpha(0.7f), "common/glint");
     core.rate = 3;
     core.startLifetime = 1.2f;
     core.startSize = {2.6, 3.8};

@@ -12,6 +12,10 @@ namespace {
 using Pair = CharacterManager;
 using NodeState = LightStar::STATE;
 
+bool isAwake(Ref<LightStar> node) { return node->myState != NodeState::NONE; }
+/// The network narrows to the middle, so a node near that is the better way.
+float offCentre(const Object& node) { return std::abs(node.x() - world::centreX) / 2; }
+
 /// The best of the places offered for star B to climb to next: near, and not too far to the side.
 class NextStop {
 public:
@@ -36,7 +40,7 @@ class LightingTrees : public Skill {
     bool play(Hands& hands) override {
         if (!findAny<TreeLamp>() || Pair::gameStage > Pair::STAGE::II) return false;
         const float z = Pair::bTr->z();
-        const bool isOpen = std::ranges::any_of(findAll<LightStar>(), isOpenGate);
+        const bool isOpen = std::ranges::any_of(findAll<LightStar>(), isAwake);
         if (isOpen && z > world::stageII) return false;
 
         if (z > world::stageII) goingBack_ = true;
@@ -45,8 +49,6 @@ class LightingTrees : public Skill {
         return true;
     }
 
-    static bool isOpenGate(Ref<LightStar> node) { return node->isBottom && node->myState != NodeState::NONE; }
-
     static NextStop nextStop() {
         NextStop next;
         for (const auto lamp : findAll<TreeLamp>()) {
@@ -54,7 +56,7 @@ class LightingTrees : public Skill {
             if (lamp->myState == TreeLamp::MY_STATE::DARK) next.offer(light, std::abs(light.x - world::centreX));
         }
         for (const auto node : findAll<LightStar>()) {
-            if (isOpenGate(node)) next.offer(node->object().position());
+            if (node->isBottom && isAwake(node)) next.offer(node->object().position());
         }
         return next;
     }
@@ -66,7 +68,9 @@ class LightingTrees : public Skill {
 class FollowingNetwork : public Skill {
     bool play(Hands& hands) override {
         if (!findAny<LightStar>() || Pair::gameStage != Pair::STAGE::II) return false;
-        if (const auto x = nextStop().x()) {
+        if (Pair::isHit[Pair::a] && Pair::AIState == Pair::AISTATE::INTENT) {
+            chase(hands, Pair::a, Pair::aTr->x());  // keeps still, to be rescued
+        } else if (const auto x = nextStop().x()) {
             flyToward(hands, *x);
         } else if (const auto missed = highestWaitingNode(); missed && Pair::isInMyst) {
             sink(hands, missed->x());
@@ -79,12 +83,10 @@ class FollowingNetwork : public Skill {
     static NextStop nextStop() {
         NextStop next;
         for (const auto node : findAll<LightStar>()) {
-            const float offCentre = std::abs(node->object().x() - world::centreX) / 2;
-            if (node->myState != NodeState::NONE) next.offer(node->object().position(), offCentre);
+            if (isAwake(node)) next.offer(node->object().position(), offCentre(node->object()));
             // A node that has just been reached is about to wake its links.
             if (node->myState != NodeState::TO_FULL) continue;
-            for (const Ref<Object> link : node->nextStarsTr)
-                next.offer(link->position(), std::abs(link->x() - world::centreX) / 2);
+            for (const Ref<Object> link : node->nextStarsTr) next.offer(link->position(), offCentre(link));
         }
         for (const auto star : findAll<FallenStarRecharge>()) {
             const bool waits = !star->isFalling && star->myState == ChargedStar::STATE::NONE;

@@ -30,8 +30,9 @@ void NodeLinks::Draw(const Template& prefab) const {
 }
 
 void StaysBetweenHeights::onFrame() {
-    const bool isOutside = object().z() < heights.min || object().z() > heights.max;
-    if (isOutside && !Utility::WithinScreen(object().position(), 1.5f)) object().destroy();
+    // It only gets higher by being put back above the pair, so it has not yet been seen there.
+    const bool hasFallenOut = object().z() < heights.min && !Utility::WithinScreen(object().position(), 1.5f);
+    if (hasFallenOut || object().z() > heights.max) object().destroy();
 }
 
 }  // namespace lirrow

@@ -27,7 +27,7 @@ private:
     void Draw(const Template& prefab) const;
 };
 
-/// Ends a falling star's round once it is out of sight beyond its stretch of the climb.
+/// Ends a falling star's round once it has left its stretch of the climb.
 class StaysBetweenHeights : public Behaviour {
 public:
     Range heights{-infinity, infinity};

@@ -1,6 +1,7 @@
 #include "../PosedPairTest.h"
 #include "chapters/light/checkpoints/HintCollect.h"
 #include "chapters/light/storm/Clouds.h"
+#include "core/effects/CloudSplash.h"
 
 namespace lirrow {
 namespace {
@@ -45,6 +46,7 @@ protected:
         }
         Object& cloud = gate.object().child("Cloud_dark_huge");
         cloud.add<SphereCollider>();
+        cloud.addChild("Rain").setActive(false).add<Rain>();
         cloud.add<ClearDarkCloud>().setEnabled(false);
         return gate;
     }
