@@ -7,7 +7,7 @@ from svgkit import blur, linear, radial, save, tag
 
 WIDTH, HEIGHT = 1024, 560
 PALETTES = {  # rim, lit side, half shade, shade
-    "dusk": ("#ffe2b0", "#f59a86", "#a44f86", "#54306f"),
+    "dusk": ("#ffe2b0", "#f59a86", "#a44f86", "#6a3478"),
     "night": ("#d5f4ff", "#6fb2f7", "#3556c4", "#1b2480"),
     "frost": ("#ffffff", "#eef6ff", "#bdd3f2", "#8faadb"),
 }
@@ -47,11 +47,11 @@ def heap(seed, palette):
     for x, y, radius, row in circles:
         shapes.append(tag("circle", cx=x, cy=y, r=radius, fill="url(#body)"))
         shapes.append(tag("circle", cx=x, cy=y, r=radius, fill="url(#light)", opacity=0.95 - 0.17 * row))
-    melt = radial("melt", [(0, "#fff"), (0.62, "#fff"), (0.82, "#fff", 0.4), (1, "#fff", 0)], cy=0.1, r=0.78)
+    melt = radial("melt", [(0, "#fff"), (0.55, "#fff"), (0.72, "#fff", 0.55), (0.88, "#fff", 0.1), (1, "#fff", 0)], cy=0.1, r=0.78)
     mask = tag("mask", tag("rect", width=WIDTH, height=HEIGHT, fill="url(#melt)"), id="foot")
-    skirt = tag("ellipse", cx=WIDTH / 2, cy=HEIGHT - 135, rx=420, ry=62, fill=shade, filter="url(#mist)", opacity=0.9)
+    skirt = tag("ellipse", cx=WIDTH / 2, cy=HEIGHT - 150, rx=400, ry=60, fill=half, filter="url(#mist)", opacity=0.4)
     cloud = tag("g", tag("g", *shapes, filter="url(#billow)"), mask="url(#foot)")
-    return [body, light, melt, mask, billow(seed), blur("mist", 24), cloud, skirt]
+    return [body, light, melt, mask, billow(seed), blur("mist", 30), cloud, skirt]
 
 
 def cirrus(size):

@@ -13,7 +13,7 @@
 namespace lirrow {
 namespace {
 
-constexpr Color ice = rgb(0xa8f0ff), gold = rgb(0xffe2a0);
+constexpr Color ice = rgb(0xa8d0ff), gold = rgb(0xffcc80);
 
 /// The course is a chain of bends, each half a sine wave.
 struct Bend {
@@ -28,10 +28,9 @@ constexpr Bend course[] = {{8},        {-16}, {22}, {-24, true}, {18},       {-2
 Template speedingLight(std::string name, Color color) {
     return {std::move(name), [color](Object& light) {
                 addSprite(light, "Light", "speeding/flare",
-                          {.width = 30, .color = color.withAlpha(0), .blend = Blend::Additive})
-                    .material.tintColor.a = 1;
+                          {.width = 26, .color = color.withAlpha(0), .blend = Blend::Additive});
                 addSprite(light, "StarSprite", "speeding/light",
-                          {.width = 11, .color = lerp(color, white, 0.4f).withAlpha(0), .blend = Blend::Additive});
+                          {.width = 13, .color = color.withAlpha(0), .blend = Blend::Additive});
                 light.add<SpeedingLight>().myState = SpeedingLight::STATE::DARK;
                 light.add<PoolObject>();
             }};
@@ -84,8 +83,8 @@ void addCourse(Object& chapter) {
 }
 
 void buildSpeedingStar(Object& star) {
-    addGlow(star, "Glow", 30, rgb(0x4aa0ff, 0.6f)).sortingLayer = SortingLayer::Midground;
-    addSprite(star, "Core", "stars/core", {.width = 5, .blend = Blend::Additive, .layer = SortingLayer::Midground});
+    addGlow(star, "Glow", 30, rgb(0x4a80ff, 0.35f)).sortingLayer = SortingLayer::Midground;
+    addSprite(star, "Core", "stars/core", {.width = 3.5f, .color = rgb(0xd8e8ff, 0.85f), .blend = Blend::Additive, .layer = SortingLayer::Midground});
 
     Object& tail = star.addChild("BlueTrail");
     auto& dust = attachSparks(tail, rgb(0x9fd8ff));
@@ -95,7 +94,7 @@ void buildSpeedingStar(Object& star) {
     dust.startSize = {0.8, 2};
 
     auto& ribbon = tail.add<TrailRenderer>();
-    ribbon.material = {.picture = "stars/ribbon", .blend = Blend::Additive, .color = rgb(0x70bcff, 0.8f)};
+    ribbon.material = {.picture = "stars/ribbon", .blend = Blend::Additive, .color = rgb(0x80a8ff, 0.55f)};
     ribbon.sortingLayer = SortingLayer::Midground;
     ribbon.time = 0.8f;
     ribbon.pointSpacing = 4;

@@ -32,9 +32,11 @@ void addClouds(Object& parent, std::string_view light, const CloudTier& tier, Ra
     int side = 1;
     for (float z = heights.min; z < heights.max; z += tier.spacing * dice.between(0.6f, 1.4f), side = -side) {
         const Picture picture = format("speeding/{}_cloud_{}", light, dice.whole(1, 4));
+        const float width = dice.in(tier.width);
         addSprite(parent, "Cloud", picture,
                   {.at = {centreX + side * dice.in(tier.aside), -dice.in(tier.depth), z},
-                   .width = dice.in(tier.width),
+                   .width = width,
+                   .height = width * dice.between(0.34f, 0.58f),
                    .color = tint.withAlpha(tier.opacity),
                    .layer = behind,
                    .mirrored = dice.value() < 0.5f});
@@ -102,8 +104,8 @@ void addFlock(Object& parent, Vec3 at, int birds, Color color) {
 }
 
 void addMoonrise(Object& parent) {
-    addLight(parent, "common/glow", {.at = {250, -1210, 5000}, .width = 2200, .color = rgb(0xb070d0, 0.5f)});
-    addSprite(parent, "Moon", "speeding/moon", {.at = {370, -1200, 5100}, .width = 1150, .layer = behind});
+    addLight(parent, "common/glow", {.at = {560, -1210, 5000}, .width = 2200, .color = rgb(0xb070d0, 0.5f)});
+    addSprite(parent, "Moon", "speeding/moon", {.at = {690, -1200, 5100}, .width = 1150, .layer = behind});
     addFlock(parent, {centreX - 55, -70, 4750}, 13, rgb(0xffe0c0, 0.9f));
     addFlock(parent, {centreX + 70, -130, 5350}, 17, rgb(0xcfe4ff, 0.8f));
     addClouds(parent, "night", {{200, 380}, {260, 400}, {150, 420}, 170, 0.7f}, {4900, 5700}, rgb(0xe0b8ff));
@@ -111,12 +113,13 @@ void addMoonrise(Object& parent) {
 
 void addAurora(Object& parent) {
     Dice dice{57};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const float depth = dice.between(380, 800), side = i % 2 == 0 ? -1 : 1;
         addLight(parent, format("speeding/aurora_{}", 1 + i % 2),
-                 {.at = {centreX + side * depth * dice.between(0.15f, 0.5f), -depth, 5900 + 115 * i},
-                  .width = depth * dice.between(1.4f, 1.8f),
-                  .angle = side * dice.between(0, 9),
+                 {.at = {centreX + side * depth * dice.between(0.55f, 0.85f), -depth, 5900 + 170 * i},
+                  .width = depth * dice.between(1.6f, 2.1f),
+                  .color = white.withAlpha(dice.between(0.55f, 0.85f)),
+                  .angle = -side * dice.between(4, 16),
                   .mirrored = i % 3 == 0});
     }
     addClouds(parent, "night", middleClouds, {5700, 5950});
@@ -138,17 +141,17 @@ void addWindRibbons(Object& parent) {
 }  // namespace
 
 void addSpeedingSky(Object& root) {
-    addSky(root, {{3650, skyOf(0xf08a6a, 0x9c447c, 0x45276e)},
+    addSky(root, {{3650, skyOf(0xd8706a, 0x8c3e7a, 0x45276e)},
                   {4400, skyOf(0xa8487f, 0x552c80, 0x241c62)},
                   {5200, skyOf(0x4a2f8f, 0x201d6c, 0x0d1048)},
                   {6100, skyOf(0x0f2f96, 0x091a66, 0x050c3c)},
-                  {6900, skyOf(0x0a38b8, 0x0a40c0, 0x0d2f98)},
-                  {7400, skyOf(0x1f5cd4, 0x4a8ae4, 0x8fb8ee)},
+                  {6900, skyOf(0x0830a8, 0x0830a8, 0x0a2484)},
+                  {7450, skyOf(0x1448c0, 0x306cd4, 0x6f9fe4)},
                   {7750, skyOf(0x6f8fb8, 0x5f7c9f, 0x4c6584)}});
 
     Object& frost = root.addChild("FrostClouds");
     addLight(frost, "speeding/ice_halo",
-             {.at = {centreX - 110, -520, 7330}, .width = 760, .color = white.withAlpha(0.8f)});
+             {.at = {centreX - 290, -420, 7150}, .width = 680, .color = white.withAlpha(0.7f)});
     addClouds(frost, "frost", {{150, 260}, {200, 300}, {60, 330}, 50, 0.85f}, {7200, 7620}, rgb(0xb4d0ff));
     addClouds(frost, "frost", {{25, 90}, {130, 200}, {50, 190}, 32, 1}, {7280, 7620});
 }
@@ -159,12 +162,14 @@ Object& addLoadingCover(Object& root) {
               {.at = {0, 0, 160}, .width = 2400, .height = 800, .layer = SortingLayer::Foreground, .order = 900});
 
     Dice dice{76};
-    for (int wisp = 0; wisp < 30; ++wisp) {
+    for (int wisp = 0; wisp < 44; ++wisp) {
+        const float z = -230 + 9.f * wisp;
         addSprite(cover, "Wisp", format("common/cloud_{}", 1 + wisp % 3),
-                  {.at = {dice.between(-300, 300), dice.between(0, 25), dice.between(-230, -110)},
+                  {.at = {dice.between(-170, 170), dice.between(0, 25), z},
                    .width = dice.between(110, 190),
-                   .color = rgb(0xe6eefa, 0.8f),
-                   .layer = SortingLayer::Foreground});
+                   .color = rgb(z > -90 && wisp % 2 == 0 ? 0xaec4e6 : 0xf4f8ff, 0.7f),
+                   .layer = SortingLayer::Foreground,
+                   .order = 901});
     }
     return cover;
 }
