@@ -74,9 +74,10 @@ float SkeletonRotate::wantedSpeedMod() const {
 }
 
 void StarHalo::onAfterFrame() {
-    Color color = hue->color.withAlpha(strength * core->color.a);
-    color.g *= lerp(0.68f, 1, color.r);  // air turns a cold light bluer
-    object().get<SpriteRenderer>().color = color;
+    const float coldness = 1 - hue->color.r;
+    const Color throughAir = hue->color * Color{1, 1 - 0.32f * coldness, 1};
+    const float alpha = strength * life->color.a;
+    object().get<SpriteRenderer>().color = whitens ? white.withAlpha(alpha * coldness) : throughAir.withAlpha(alpha);
 }
 
 void FixCharYPos::onStart() {

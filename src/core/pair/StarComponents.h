@@ -40,8 +40,9 @@ private:
 /// A glow that has the colour of one sprite and lives and dies with another.
 class StarHalo : public Behaviour {
 public:
-    Ref<SpriteRenderer> hue, core;
+    Ref<SpriteRenderer> hue, life;
     float strength = 1;
+    bool whitens = false;  ///< adds only the white that a cold colour lacks
 
 private:
     void onAfterFrame() override;

@@ -38,29 +38,42 @@ SpriteRenderer& addLayer(Object& star, std::string_view name, Picture picture, f
 
 void spin(Object& part, float degreesPerSecond) { part.add<SkeletonRotate>().speed = degreesPerSecond; }
 
-void addHalo(Object& star, std::string_view name, float width, SpriteRenderer& hue, float strength) {
-    auto& halo = addLayer(star, name, "common/glow", width, unseen, haloOrder).object().add<StarHalo>();
-    halo.hue = hue;
-    halo.core = star.child("StarCoreWhite").get<SpriteRenderer>();
-    halo.strength = strength;
+struct Echo {
+    SpriteRenderer &hue, &life;
+    float strength;
+    bool whitens = true;
+};
+
+/// A layer that the game does not know: it takes its colour from one that it does, and its life from another.
+Object& addEcho(Object& parent, std::string_view name, Picture picture, float width, const Echo& echo) {
+    Object& layer = addLayer(parent, name, picture, width, unseen, haloOrder).object();
+    auto& halo = layer.add<StarHalo>();
+    halo.hue = echo.hue;
+    halo.life = echo.life;
+    halo.whitens = echo.whitens;
+    halo.strength = echo.strength;
+    return layer;
 }
 
-/// The layers are kept faint enough not to burn each other out where they add up.
+/// The tinted layers are faint enough not to burn each other out, and white lines keep the shape on a bright sky.
 void addLayers(Object& star) {
     const auto addTinted = [&](std::string_view name, Picture picture, float width, float opacity) -> SpriteRenderer& {
         auto& layer = addLayer(star, name, picture, width, cyan.withAlpha(0.5f), bodyOrder);
         layer.material.color.a = opacity;
         return layer;
     };
-    spin(addTinted("CloudTexture", "stars/aura", 7, 0.5f).object(), -7);
-    spin(addTinted("StarSkeleton", "stars/skeleton", 3.6f, 0.9f).object(), 80);
-    addTinted("StarShape", "stars/shape", 5, 0.42f);
-    auto& outline = addTinted("StarshapeLit", "stars/outline", 2.6f, 0.8f);
+    spin(addTinted("CloudTexture", "stars/aura", 7, 0.28f).object(), -7);
+    auto& shape = addTinted("StarShape", "stars/shape", 5, 0.26f);
+    auto& skeleton = addTinted("StarSkeleton", "stars/skeleton", 3.6f, 0.6f);
+    auto& outline = addTinted("StarshapeLit", "stars/outline", 2.6f, 0.5f);
     auto& core = addLayer(star, "StarCoreWhite", "stars/core", 2.1f, white, coreOrder);
+    spin(skeleton.object(), 80);
 
-    addHalo(star, "Halo", 10, outline, 0.3f);
-    addHalo(star, "Bloom", 5, core, 0.55f);
-    star.child("Halo").setLocalScale(2);
+    addEcho(star, "Halo", "common/glow", 11, {outline, core, 0.19f, /*whitens=*/false}).setLocalScale(2);
+    addEcho(star, "Bloom", "common/glow", 5, {outline, core, 0.4f});
+    addEcho(star, "Rays", "stars/shape", 5, {outline, shape, 0.22f});
+    addEcho(star, "Edge", "stars/outline", 2.6f, {outline, outline, 0.6f});
+    addEcho(skeleton.object(), "Lines", "stars/skeleton", 3.6f, {outline, skeleton, 0.75f});
 }
 
 /// Each ring is bright at one point and fades behind it, so that a spark seems to orbit the star.
@@ -76,7 +89,7 @@ void addRings(Object& star) {
     for (const auto& [tilt, radius, speed] : orbits) {
         Object& ring = rings.addChild("pTorus" + std::to_string(rings.childCount() + 1)).setLocalEuler(tilt);
         auto& band = shown(ring.add<MeshRenderer>(), bodyOrder);
-        band.material = threadOfLight(0.8f);
+        band.material = threadOfLight(0.6f);
         band.mesh = Mesh::ring(radius, 0.3f);
         for (auto& vertex : band.mesh.vertices) {
             const float behind =
@@ -84,6 +97,9 @@ void addRings(Object& star) {
             vertex.color.a = 0.12f + 0.88f * std::pow(1 - behind, 3.f) * smooth(behind * 25);
         }
         spin(ring, speed);
+        auto& core = star.child("StarCoreWhite").get<SpriteRenderer>();
+        addEcho(ring, "Bead", "common/spark", 0.5f, {core, core, 1, /*whitens=*/false})
+            .setLocalPosition({radius, 0, 0.15f});
     }
 }
 
@@ -111,7 +127,7 @@ void addLongTrail(Object& star, float scale) {
 }
 
 void addShortTrail(Object& star) {
-    auto& flame = shown(attachSparks(star.addChild("ShortTrail"), cyan.withAlpha(0.035f)), dustOrder);
+    auto& flame = shown(attachSparks(star.addChild("ShortTrail"), cyan.withAlpha(0.025f)), dustOrder);
     flame.rate = 70;
     flame.startLifetime = 0.8f;
     flame.startSpeed = 0.6f;
@@ -172,7 +188,7 @@ void addReflection(Object& root, std::string_view name, Vec3 starAt, float scale
     Object& image = addStarBody(root, name, {starAt.x, 0, -starAt.z}, scale);
     image.child("Halo").setLocalScale({0.9, 1, 2});
     image.get<TrailRenderer>().material.tintColor.a *= 0.3f;
-    for (const char* crisp : {"Spark", "StarshapeLit", "CloudTexture"})
+    for (const char* crisp : {"Spark", "StarshapeLit", "Edge", "CloudTexture"})
         image.child(crisp).get<Renderer>().material.color.a *= 0.3f;
     for (const auto renderer : image.getAllInChildren<Renderer>()) renderer->sortingLayer = SortingLayer::Default;
 }

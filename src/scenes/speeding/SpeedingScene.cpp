@@ -31,6 +31,7 @@ Template speedingLight(std::string name, Color color) {
                           {.width = 26, .color = color.withAlpha(0), .blend = Blend::Additive});
                 addSprite(light, "StarSprite", "speeding/light",
                           {.width = 13, .color = color.withAlpha(0), .blend = Blend::Additive});
+                light.child("StarSprite").get<SpriteRenderer>().material.tintColor.a = 0.75f;
                 light.add<SpeedingLight>().myState = SpeedingLight::STATE::DARK;
                 light.add<PoolObject>();
             }};
@@ -84,7 +85,9 @@ void addCourse(Object& chapter) {
 
 void buildSpeedingStar(Object& star) {
     addGlow(star, "Glow", 30, rgb(0x4a80ff, 0.35f)).sortingLayer = SortingLayer::Midground;
-    addSprite(star, "Core", "stars/core", {.width = 3.5f, .color = rgb(0xd8e8ff, 0.85f), .blend = Blend::Additive, .layer = SortingLayer::Midground});
+    addSprite(
+        star, "Core", "stars/core",
+        {.width = 3.5f, .color = rgb(0xd8e8ff, 0.85f), .blend = Blend::Additive, .layer = SortingLayer::Midground});
 
     Object& tail = star.addChild("BlueTrail");
     auto& dust = attachSparks(tail, rgb(0x9fd8ff));

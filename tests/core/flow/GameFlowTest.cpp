@@ -71,6 +71,7 @@ TEST_F(GameFlow, RestartsToTheTitleAtFullSpeedEvenFromThePause) {
 
 TEST_F(GameFlow, FadesIntoTheDemoWhenNobodyPlays) {
     flow.autoRestart = true;
+    Demo::AIDemoing = false;
     fps = 20;
     runFor(95);
     EXPECT_NEAR(FadeEffect::alphaFadeValue, 0.5f, 0.03);

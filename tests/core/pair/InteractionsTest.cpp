@@ -1,9 +1,9 @@
 #include "core/camera/CameraManager.h"
 #include "core/effects/EmitEnergyFlow.h"
-#include "engine/render/SpriteRenderer.h"
 #include "core/shared_state/SnowWind.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/PairTest.h"
 
 namespace lirrow {
