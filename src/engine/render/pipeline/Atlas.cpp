@@ -7,7 +7,7 @@ namespace {
 
 constexpr int pageSide = 2048;
 constexpr std::size_t budgetBytes = std::size_t{120} << 20;
-constexpr int mostDecodedAtOnce = 3;
+constexpr int mostDecodedAtOnce = 4;
 
 bool fitsIn(const Mipmap& mipmap, std::size_t side) {
     const Bitmap& image = mipmap.image;
@@ -27,18 +27,27 @@ std::span<const Region> Atlas::mipmaps(const Picture& picture, Wrap wrapping) {
     return entry.regions;
 }
 
-void Atlas::prepare(const Picture& picture, Wrap wrapping) {
-    if (!picture) return;
+bool Atlas::prepare(const Picture& picture, Wrap wrapping) {
+    if (!picture) return true;
     Entry& entry = want(picture, wrapping);
-    if (entry.state == Entry::State::Absent && decoding_ < mostDecodedAtOnce) decode(entry, std::launch::async);
+    if (entry.state != Entry::State::Absent) return true;
+    if (decoding_ >= mostDecodedAtOnce && !installOneDecoded()) return false;
+    decode(entry, std::launch::async);
+    return true;
 }
 
-void Atlas::endFrame() {
+bool Atlas::installOneDecoded() {
     const auto decoded = std::ranges::find_if(entries_, [](const Entry& entry) {
         return entry.state == Entry::State::Decoding &&
                entry.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (decoded != entries_.end()) install(*decoded);
+    if (decoded == entries_.end()) return false;
+    install(*decoded);
+    return true;
+}
+
+void Atlas::endFrame() {
+    if (decoding_ > 0) installOneDecoded();
     ++frame_;
     while (bytesInUse() > budgetBytes && releaseOldest()) {
     }

@@ -20,8 +20,8 @@ public:
     std::span<const Region> mipmaps(const Picture& picture, Wrap wrapping);
     /// Of a render target.
     TextureId textureOf(const Picture& target) { return want(target, Wrap::clamp).regions.at(0).texture; }
-    /// Starts to decode, on another thread, a picture that will soon be needed.
-    void prepare(const Picture& picture, Wrap wrapping);
+    /// Starts to decode, on another thread, a picture that will soon be needed. False if all threads are busy.
+    bool prepare(const Picture& picture, Wrap wrapping);
 
     /// Takes in what has been decoded, and keeps within the budget.
     void endFrame();
@@ -43,6 +43,7 @@ private:
 
     Entry& want(const Picture& picture, Wrap wrapping);
     void decode(Entry& entry, std::launch when);
+    bool installOneDecoded();
     void install(Entry& entry);
     void pack(Entry& entry, const Mipmap& mipmap, std::weak_ptr<Sheet>& openPage);
     std::shared_ptr<Sheet> makeSheet(int width, int height, Wrap wrapping);

@@ -42,6 +42,13 @@ public:
         return plain_ && pixelsCovered > 50'000 ? TextureId::none : region.texture;
     }
 
+    /// The part of a region that shows anything through the mask.
+    Edges shownPart(const Region& region) const {
+        Edges edges = region.inked;
+        if (rampSlope_ > 0) edges.top = std::min(edges.top, rampStart_ / rampSlope_);
+        return edges;
+    }
+
     Vec2 pictureSize() const { return pictureSize_; }
 
 private:

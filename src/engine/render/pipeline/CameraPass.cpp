@@ -8,14 +8,17 @@ void CameraPass::draw(const Camera& camera) {
     painter_.flush().clear({background.r, background.g, background.b, 1});
     gather(camera, view);
     std::ranges::sort(visible_, {}, &Visible::rank);
-    for (const Visible& each : visible_) prepare(each.renderer->material);
-    for (const Visible& each : visible_) drawOne(*each.renderer, view);
-    for (const Renderer* renderer : nearby_) prepare(renderer->material);
+    auto prepared = visible_.begin();
+    for (const Visible& each : visible_) {
+        while (prepared != visible_.end() && prepare(*prepared->renderer)) ++prepared;
+        drawOne(*each.renderer, view);
+    }
+    for (const Renderer* renderer : nearby_) prepare(*renderer);
 }
 
 void CameraPass::gather(const Camera& camera, const View& view) {
-    // Pictures within this many views are decoded before they come into sight.
-    constexpr float lookAhead = 4;
+    // Pictures that a few seconds of flight or a zoom could bring into sight are decoded beforehand.
+    constexpr float flight = 100, zoom = 1.3f;
     visible_.clear();
     nearby_.clear();
     Renderer::live_.forEach([&](const Renderer& renderer) {
@@ -26,7 +29,7 @@ void CameraPass::gather(const Camera& camera, const View& view) {
         if (view.sees(center, bounds.radius)) {
             const float nearness = -view.sortingDepth(renderer.sortingPoint());
             visible_.push_back({{renderer.sortingLayer, renderer.order, nearness, renderer.serial_}, &renderer});
-        } else if (view.sees(center, bounds.radius, lookAhead)) {
+        } else if (view.sees(center, bounds.radius + flight, zoom)) {
             nearby_.push_back(&renderer);
         }
     });
@@ -39,6 +42,6 @@ void CameraPass::drawOne(const Renderer& renderer, const View& view) {
     if (mask) painter_.flush().setMask(TextureId::none);
 }
 
-void CameraPass::prepare(const Material& material) { painter_.atlas.prepare(material.picture, wrapOf(material)); }
+bool CameraPass::prepare(const Renderer& renderer) { return painter_.atlas.prepare(renderer.material.picture, wrapOf(renderer.material)); }
 
 }  // namespace lirrow

@@ -22,7 +22,7 @@ private:
 
     void gather(const Camera& camera, const View& view);
     void drawOne(const Renderer& renderer, const View& view);
-    void prepare(const Material& material);
+    bool prepare(const Renderer& renderer);
 
     Painter& painter_;
     std::vector<Visible> visible_;

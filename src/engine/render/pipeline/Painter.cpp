@@ -73,7 +73,7 @@ void Painter::quad(const Brush& brush, Patch patch, Color color) {
     const float share = widen(patch.origin, patch.across, shown.x) * widen(patch.origin, patch.up, shown.y);
     const Ink ink = brush.ink(color) * share;
     const Region& region = brush.regionFor(shown);
-    const Edges& edges = region.inked;
+    const Edges edges = brush.shownPart(region);
     if (ink.isBlank() || edges.isEmpty()) return;
     const auto corner = [&](float u, float v) { return brush.vertex(patch.at({u, v}), region, {u, v}, ink); };
     batch.addQuad(brush.textureFor(region, shown.x * shown.y),
