@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "backends/gles/GlesDevice.h"
 #include "engine/render/Rendering.h"
@@ -32,6 +35,14 @@ void startVideo(bool offscreen) {
     }
 }
 
+/// Left to itself, the C library keeps the memory in which pictures were decoded.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
 Uint32 windowFlags(GlWindow::Mode mode) {
     if (mode == GlWindow::Mode::Offscreen) return SDL_WINDOW_OPENGL;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -41,6 +52,7 @@ Uint32 windowFlags(GlWindow::Mode mode) {
 }  // namespace
 
 GlWindow::GlWindow(int width, int height, Mode mode) {
+    giveLargeBlocksBack();
     startVideo(mode == Mode::Offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -19,10 +19,10 @@ Patch rectangleOf(Vec3 center, float size, float angle, Vec2 streak) {
 
 }  // namespace
 
-/// Particles are culled one by one, which costs no more than finding a sphere round them.
-Sphere ParticleSystem::bounds() const {
+/// Particles are culled one by one, which costs no more than finding a box round them.
+Bounds ParticleSystem::bounds() const {
     constexpr float everywhere = 1e9f;
-    return {object().position(), particles_.empty() ? Sphere::none : everywhere};
+    return particles_.empty() ? Bounds{} : Bounds{object().position(), Vec3::all(everywhere)};
 }
 
 float ParticleSystem::sizeOf(const Particle& particle) const {
@@ -39,7 +39,7 @@ void ParticleSystem::draw(Painter& painter, const View& view) const {
         const Vec3 center = inWorldSpace ? view.toEye(particle.position) : emitter + turnToEye(particle.position);
         const Vec3 streak = stretch > 0 ? turnToEye(particle.velocity * stretch) : Vec3{};
         const float size = sizeOf(particle) * scale;
-        if (!view.isInFront(center.z) || !view.sees(center, size + std::abs(streak.x) + std::abs(streak.y))) continue;
+        if (!view.sees({center, {size + std::abs(streak.x), size + std::abs(streak.y), 0}})) continue;
         const Color color =
             colorOverLife.empty() ? particle.color : particle.color * colorOverLife(particle.age / particle.lifetime);
         painter.quad(brush, view.project(rectangleOf(center, size, particle.angle, {streak.x, streak.y})), color);

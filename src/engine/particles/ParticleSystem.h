@@ -88,7 +88,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
 
     void advance(float seconds);

@@ -19,10 +19,10 @@ void measureBand() {
 
 }  // namespace
 
-Sphere LineRenderer::bounds() const {
+Bounds LineRenderer::bounds() const {
     Extent extent;
     for (const Vec3 point : points) extent.include(inWorld(point));
-    return extent.sphere(std::max(startWidth, endWidth));
+    return extent.bounds(std::max(startWidth, endWidth));
 }
 
 Vec3 LineRenderer::sortingPoint() const { return (inWorld(points.front()) + inWorld(points.back())) / 2; }
@@ -68,11 +68,11 @@ void TrailRenderer::advance() {
     marks_.erase(marks_.begin(), firstAlive - 1);
 }
 
-Sphere TrailRenderer::bounds() const {
+Bounds TrailRenderer::bounds() const {
     Extent extent;
     extent.include(object().position());
     for (const Mark& mark : marks_) extent.include(mark.position);
-    return extent.sphere(std::max({width(0), width(0.5f), width(1)}));
+    return extent.bounds(std::max({width(0), width(0.5f), width(1)}));
 }
 
 void TrailRenderer::draw(Painter& painter, const View& view) const {

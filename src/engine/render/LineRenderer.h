@@ -14,7 +14,7 @@ public:
     Color startColor = white, endColor = white;
 
 private:
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
     Vec3 sortingPoint() const override;
     Vec3 inWorld(Vec3 point) const { return inWorldSpace ? point : object().toWorld(point); }
@@ -42,7 +42,7 @@ private:
     void onEnable() override;
     void onDisable() override;
     void advance();
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
 
     static inline Roster<TrailRenderer> trails_;

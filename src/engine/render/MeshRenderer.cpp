@@ -27,10 +27,10 @@ Mesh Mesh::ring(float radius, float width, float fromAngle, float toAngle) {
     return mesh;
 }
 
-Sphere MeshRenderer::bounds() const {
+Bounds MeshRenderer::bounds() const {
     Extent extent;
     for (const Mesh::Vertex& vertex : mesh.vertices) extent.include(object().toWorld(vertex.position));
-    return extent.sphere();
+    return extent.bounds();
 }
 
 void MeshRenderer::draw(Painter& painter, const View& view) const {

@@ -26,7 +26,7 @@ public:
     Mesh mesh;  ///< in its object's space; may change in any frame
 
 private:
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
 };
 

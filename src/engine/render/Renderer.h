@@ -7,7 +7,7 @@ namespace lirrow {
 
 class Painter;
 class View;
-struct Sphere;
+struct Bounds;
 
 /// Back to front.
 enum class SortingLayer { Background, MidgroundDeep, Midground, Default, Character, Foreground };
@@ -49,7 +49,7 @@ private:
     friend class CameraPass;
 
     /// In the world. Nothing of it shows outside.
-    virtual Sphere bounds() const = 0;
+    virtual Bounds bounds() const = 0;
     /// The point whose depth it is sorted by.
     virtual Vec3 sortingPoint() const { return object().position(); }
     virtual void draw(Painter& painter, const View& view) const = 0;

@@ -15,11 +15,9 @@ Patch rectangleOf(const SpriteRenderer& sprite) {
 
 }  // namespace
 
-Sphere SpriteRenderer::bounds() const {
+Bounds SpriteRenderer::bounds() const {
     const Patch patch = rectangleOf(*this);
-    const float diagonalSquared =
-        patch.across.lengthSquared() + patch.up.lengthSquared() + 2 * std::abs(dot(patch.across, patch.up));
-    return {object().position() + patch.at({0.5, 0.5}), std::sqrt(diagonalSquared) / 2};
+    return {object().position() + patch.at({0.5, 0.5}), (magnitudes(patch.across) + magnitudes(patch.up)) / 2};
 }
 
 void SpriteRenderer::draw(Painter& painter, const View& view) const {

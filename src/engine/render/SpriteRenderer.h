@@ -18,7 +18,7 @@ public:
     void setPicture(Picture picture) { material.picture = std::move(picture); }
 
 private:
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
 };
 

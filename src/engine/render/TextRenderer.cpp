@@ -4,10 +4,11 @@
 
 namespace lirrow {
 
-Sphere TextRenderer::bounds() const {
+Bounds TextRenderer::bounds() const {
     const Object::Frame& frame = object().world();
     const float mostPerLetter = style.size * (style.lineSpacing + style.letterSpacing + 1);
-    return {frame.position, static_cast<float>(text.size()) * mostPerLetter * (frame.axes[0] + frame.axes[1]).length()};
+    const float reach = static_cast<float>(text.size()) * std::abs(mostPerLetter);
+    return {frame.position, (magnitudes(frame.axes[0]) + magnitudes(frame.axes[1])) * reach};
 }
 
 void TextRenderer::draw(Painter& painter, const View& view) const {

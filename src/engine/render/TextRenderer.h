@@ -12,7 +12,7 @@ public:
     TextStyle style{.size = 3};
 
 private:
-    Sphere bounds() const override;
+    Bounds bounds() const override;
     void draw(Painter& painter, const View& view) const override;
 };
 

@@ -5,7 +5,7 @@
 namespace lirrow {
 namespace {
 
-constexpr int pageSide = 2048;
+constexpr int pageSide = 2080;  ///< a power of two, and room for the borders
 constexpr std::size_t budgetBytes = std::size_t{120} << 20;
 constexpr int mostDecodedAtOnce = 4;
 

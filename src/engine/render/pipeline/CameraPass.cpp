@@ -18,18 +18,19 @@ void CameraPass::draw(const Camera& camera) {
 
 void CameraPass::gather(const Camera& camera, const View& view) {
     // Pictures that a few seconds of flight or a zoom could bring into sight are decoded beforehand.
-    constexpr float flight = 100, zoom = 1.3f;
+    constexpr Vec3 flight{80, 100, 50};
+    constexpr float zoom = 1.2f;
     visible_.clear();
     nearby_.clear();
     Renderer::live_.forEach([&](const Renderer& renderer) {
         if (!(camera.cullingMask & layerBit(renderer.object().layer))) return;
-        const Sphere bounds = renderer.bounds();
-        if (bounds.radius < 0) return;
-        const Vec3 center = view.toEye(bounds.center);
-        if (view.sees(center, bounds.radius)) {
+        const Bounds bounds = renderer.bounds();
+        if (bounds.isEmpty()) return;
+        const Bounds seen = view.toEye(bounds);
+        if (view.sees(seen)) {
             const float nearness = -view.sortingDepth(renderer.sortingPoint());
             visible_.push_back({{renderer.sortingLayer, renderer.order, nearness, renderer.serial_}, &renderer});
-        } else if (view.sees(center, bounds.radius + flight, zoom)) {
+        } else if (view.sees({seen.center, seen.halfSize + flight}, zoom)) {
             nearby_.push_back(&renderer);
         }
     });
@@ -42,6 +43,8 @@ void CameraPass::drawOne(const Renderer& renderer, const View& view) {
     if (mask) painter_.flush().setMask(TextureId::none);
 }
 
-bool CameraPass::prepare(const Renderer& renderer) { return painter_.atlas.prepare(renderer.material.picture, wrapOf(renderer.material)); }
+bool CameraPass::prepare(const Renderer& renderer) {
+    return painter_.atlas.prepare(renderer.material.picture, wrapOf(renderer.material));
+}
 
 }  // namespace lirrow

@@ -6,11 +6,13 @@ namespace lirrow {
 
 class Camera;
 
-struct Sphere {
-    static constexpr float none = -1;  ///< the radius of what shows nothing
+inline Vec3 magnitudes(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-    Vec3 center;
-    float radius = 0;
+/// A box along the axes. It is empty until it is given a size.
+struct Bounds {
+    Vec3 center, halfSize{-1, -1, -1};
+
+    bool isEmpty() const { return halfSize.x < 0; }
 };
 
 /// A parallelogram, as a corner and two sides.
@@ -27,9 +29,9 @@ public:
         low_ = {std::min(low_.x, point.x), std::min(low_.y, point.y), std::min(low_.z, point.z)};
         high_ = {std::max(high_.x, point.x), std::max(high_.y, point.y), std::max(high_.z, point.z)};
     }
-    Sphere sphere(float margin = 0) const {
-        if (low_.x > high_.x) return {{}, Sphere::none};
-        return {(low_ + high_) / 2, distance(low_, high_) / 2 + margin};
+    Bounds bounds(float margin = 0) const {
+        return low_.x > high_.x ? Bounds{}
+                                : Bounds{(low_ + high_) / 2, (high_ - low_) / 2 + Vec3::all(std::abs(margin))};
     }
 
 private:
@@ -46,6 +48,10 @@ public:
     Vec3 toEye(Vec3 point) const { return turnToEye(point - eye_); }
     Vec3 turnToEye(Vec3 direction) const {
         return {dot(direction, right_), dot(direction, up_), dot(direction, forward_)};
+    }
+    Bounds toEye(const Bounds& box) const {
+        const auto reach = [&](Vec3 axis) { return dot(box.halfSize, magnitudes(axis)); };
+        return {toEye(box.center), {reach(right_), reach(up_), reach(forward_)}};
     }
     Vec3 toWorld(Vec3 point) const { return eye_ + (right_ * point.x + up_ * point.y + forward_ * point.z); }
 
@@ -64,11 +70,12 @@ public:
     Vec2 halfSizeAt(float depth) const { return halfSize_ * (flat_ ? 1 : depth); }
     bool isInFront(float depth) const { return depth >= near_; }
 
-    /// Whether a ball, in the eye's space, may show in a view that is `widening` times as wide and high.
-    bool sees(Vec3 center, float radius, float widening = 1) const {
-        const Vec2 half = halfSizeAt(center.z + radius) * widening;
-        return center.z + radius >= near_ && center.z - radius <= far_ && std::abs(center.x) - radius <= half.x &&
-               std::abs(center.y) - radius <= half.y;
+    /// Whether a box in the eye's space may show in a view that is `widening` times as wide and high.
+    bool sees(const Bounds& box, float widening = 1) const {
+        const Vec3 nearest = magnitudes(box.center) - box.halfSize;
+        const float farthest = box.center.z + box.halfSize.z;
+        const Vec2 half = halfSizeAt(farthest) * widening;
+        return farthest >= near_ && nearest.z <= far_ && nearest.x <= half.x && nearest.y <= half.y;
     }
 
     /// Greater for what is drawn earlier; equal for points in one plane, whatever their rounding errors.
