@@ -5,6 +5,7 @@
 #include "app/Setup.h"
 #include "backends/headless/ScratchFolder.h"
 #include "backends/openal/Sound.h"
+#include "core/flow/LoadLevelTransition.h"
 #include "core/pair/CharacterManager.h"
 #include "core/save/SaveAndLoad.h"
 #include "engine/Engine.h"
@@ -39,8 +40,11 @@ std::vector<Option> DriveOptions::own() {
             {"--seed", "Of the random numbers (1)", &seed},
             {"--seconds", "Stop then (3600)", &seconds},
             {"--until", "Stop at a milestone, such as stage:III or scene:credits", &until},
+            {"--times", "Stop only when that milestone has come so often (1)", &times},
             {"--input", "A file of timed input", &input},
             {"--pilot", "Play the game; with --input, after its last event", &pilot},
+            {"--random", "Press things at random: steering, or anything", &random},
+            {"--random-seconds", "For so long; then the pilot may take over", &randomSeconds},
             {"--trace", "Write the pair's motion to this CSV file", &trace},
             {"--shots", "Save pictures into this folder", &shots},
             {"--every", "Seconds between pictures (10)", &every},
@@ -55,14 +59,19 @@ void DriveOptions::check() const {
     };
     require(fps >= 10 && fps <= 10000, "--fps: expected 10 to 10000");
     require(seconds >= 0, "--seconds: expected 0 or more");
+    require(times > 0, "--times: expected 1 or more");
+    require(random.empty() || random == "steering" || random == "anything", "--random: expected steering or anything");
     require(every > 0, "--every: expected more than 0");
     require(until.empty() || Milestones::isKnown(until),
             "--until: expected a milestone such as stage:III or scene:credits");
 }
 
-Drive::Drive(const DriveOptions& options) : options_(options), pilot_(options.players) {
+Drive::Drive(const DriveOptions& options) : options_(options), hands_(options.players) {
     options.check();
     if (!options.input.empty()) script_ = InputScript(options.input);
+    if (!options.random.empty())
+        monkey_.emplace(options.random == "steering" ? Monkey::Mischief::Steering : Monkey::Mischief::Anything,
+                        options.seed);
     if (!options.trace.empty()) trace_.emplace(options.trace);
     if (options.draw || !options.shots.empty()) gl_.emplace(options.width, options.height);
     if (!options.wav.empty()) recordTo(options.wav);
@@ -85,18 +94,19 @@ int Drive::run() {
     Engine::end();
     if (trace_) trace_->close();
     printSummary();
-    const bool fellShort = !options_.until.empty() && !milestones_.reached(options_.until);
+    const bool fellShort = !options_.until.empty() && !hasArrived();
     return fellShort || Log::errorCount() > 0 ? 1 : 0;
 }
 
 bool Drive::isOver() const {
-    return time() + rounding >= options_.seconds || milestones_.reached(options_.until) || Application::isQuitting();
+    return time() + rounding >= options_.seconds || hasArrived() || Application::isQuitting();
 }
 
 void Drive::listen() {
     Scenes::onLoaded = [this](int scene) {
         milestones_.noteScene(scene, time());
         if (scene == Scenes::current()) pilot_.enterScene();
+        if (scene == LevelIndex::CREDITS) figures_.noteJourneysEnd();
     };
     Engine::onFrameEnd = [this] {
         const auto pair = CharacterManager::findInstance();
@@ -106,10 +116,19 @@ void Drive::listen() {
     };
 }
 
-void Drive::frame() {
+void Drive::feedInput() {
     script_.playUntil(time());
-    if (options_.pilot && script_.isOver()) pilot_.play();
+    if (!script_.isOver()) return;
+    if (monkey_ && time() < options_.randomSeconds) {
+        monkey_->play(hands_);
+    } else if (options_.pilot) {
+        pilot_.play(hands_);
+    }
+    hands_.apply();
+}
 
+void Drive::frame() {
+    feedInput();
     ++frames_;
     const bool watching = time() + rounding >= options_.from;
     const auto shotsDue = static_cast<long>(time() / options_.every + rounding);

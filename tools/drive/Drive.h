@@ -5,16 +5,17 @@
 #include "drive/Figures.h"
 #include "drive/InputScript.h"
 #include "drive/Milestones.h"
+#include "drive/Monkey.h"
 #include "drive/Trace.h"
 #include "drive/pilot/Pilot.h"
 
 namespace lirrow {
 
 struct DriveOptions : Options {
-    double fps = 60, seconds = 3600, every = 10, from = 0;
-    int seed = 1;
+    double fps = 60, seconds = 3600, every = 10, from = 0, randomSeconds = infinity;
+    int seed = 1, times = 1;
     bool pilot = false, draw = false;
-    std::string until, input, trace, shots, wav;
+    std::string until, input, trace, shots, wav, random;
 
     std::vector<Option> own();
     /// Throws `std::invalid_argument` for a value that makes no sense.
@@ -32,8 +33,10 @@ public:
 
 private:
     double time() const { return static_cast<double>(frames_) / options_.fps; }
+    bool hasArrived() const { return milestones_.timesReached(options_.until) >= options_.times; }
     bool isOver() const;
     void listen();
+    void feedInput();
     void frame();
     void saveShot();
     void printSummary() const;
@@ -43,6 +46,8 @@ private:
     std::optional<OffscreenGl> gl_;
     InputScript script_;
     std::optional<Trace> trace_;
+    Hands hands_;
+    std::optional<Monkey> monkey_;
     Pilot pilot_;
     Milestones milestones_;
     Figures figures_;

@@ -1,5 +1,6 @@
 #include "drive/Figures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/particles/ParticleSystem.h"
@@ -10,7 +11,7 @@
 namespace lirrow {
 namespace {
 
-std::string spread(std::vector<float> times) {
+std::string spread(std::deque<float> times) {
     std::ranges::sort(times);
     const auto at = [&](double share) { return times.empty() ? 0 : times[std::lround(share * (times.size() - 1))]; };
     return format(R"({{"median": {:.3f}, "p99": {:.3f}, "max": {:.3f}}})", at(0.5), at(0.99), at(1));
@@ -35,11 +36,17 @@ void Figures::noteFrame(double updateSeconds, double drawSeconds, double time) {
     maxParticles_ = std::max(maxParticles_, ParticleSystem::totalCount());
 }
 
+void Figures::noteJourneysEnd() {
+    const auto heap = mallinfo2();
+    const std::size_t ourOwn = (updateMs_.size() + drawMs_.size()) * sizeof(float);
+    heldKb_.push_back((std::max(heap.uordblks + heap.hblkhd, ourOwn) - ourOwn) / 1024);
+}
+
 std::string Figures::json() const {
     return format(R"("update_ms": {}, "slowest_update_at": {:.3f}, "draw_ms": {}, "max_draw_calls": {}, )"
-                  R"("max_objects": {}, "max_particles": {}, "peak_rss_mb": {})",
+                  R"("max_objects": {}, "max_particles": {}, "peak_rss_mb": {}, "heap_kb_at_credits": [{}])",
                   spread(updateMs_), slowestUpdateAt_, spread(drawMs_), maxDrawCalls_, maxObjects_, maxParticles_,
-                  peakMegabytes());
+                  peakMegabytes(), fmt::join(heldKb_, ", "));
 }
 
 }  // namespace lirrow

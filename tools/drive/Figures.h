@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@ class Figures {
 public:
     /// After each frame, with the real time that it took. One that was not drawn has no draw time.
     void noteFrame(double updateSeconds, double drawSeconds, double time);
+    /// Notes what is still held, to show whether one journey leaves anything to the next.
+    void noteJourneysEnd();
 
     /// The members of the summary, without braces.
     std::string json() const;
 
 private:
-    std::vector<float> updateMs_, drawMs_;
+    std::deque<float> updateMs_, drawMs_;
+    std::vector<std::size_t> heldKb_;
     double slowestUpdate_ = 0, slowestUpdateAt_ = 0;
     int maxDrawCalls_ = 0, maxObjects_ = 0, maxParticles_ = 0;
 };

@@ -27,8 +27,8 @@ void Milestones::notePair(double time) {
     }
 }
 
-bool Milestones::reached(std::string_view milestone) const {
-    return std::ranges::any_of(reached_, [&](const auto& entry) { return entry.first == milestone; });
+long Milestones::timesReached(std::string_view milestone) const {
+    return std::ranges::count_if(reached_, [&](const auto& entry) { return entry.first == milestone; });
 }
 
 std::string Milestones::json() const {

@@ -16,7 +16,7 @@ public:
     /// After each frame in which the pair ran.
     void notePair(double time);
 
-    bool reached(std::string_view milestone) const;
+    long timesReached(std::string_view milestone) const;
     std::string json() const;
 
 private:

@@ -7,21 +7,17 @@ namespace lirrow {
 /// A test's player. Its journey is the proof that the game can be finished.
 class Pilot {
 public:
-    explicit Pilot(int players) : hands_(players) {}
-
     /// Forgets what it knew of the last scene.
     void enterScene() { skills_ = allSkills(); }
 
     /// Chooses what to press in the next frame.
-    void play() {
+    void play(Hands& hands) {
         for (const auto& skill : skills_) {
-            if (skill->play(hands_)) break;
+            if (skill->play(hands)) return;
         }
-        hands_.apply();
     }
 
 private:
-    Hands hands_;
     std::vector<std::unique_ptr<Skill>> skills_;
 };
 
