@@ -39,24 +39,12 @@ Lv3SubLevelActivated& addRose(Object& building, Vec3 at) {
     return puzzle;
 }
 
-SymbolParamidStar& addSymbolStar(Object& symbol, Vec3 at) {
-    Object& star = symbol.addChild("SymbolStar", at);
-    addSprite(star, "Circle", "common/glint",
-              {.width = 3.6f, .color = amber * 0.7f, .blend = Blend::Additive, .angle = 45});
-    auto& sparks = attachSparks(star.addChild("Sphere_spark"), gold);
-    sparks.inWorldSpace = false;
-    sparks.startSpeed = 3;
-    sparks.startLifetime = 1.6f;
-    sparks.startSize = {0.3, 0.7};
-    auto& charge = star.add<SymbolParamidStar>();
-    charge.chargeRange = 9.5f;
-    return charge;
-}
-
 void addSymbolTower(Site& site, const Design& design, Vec3 at, const std::vector<Vec3>& stars) {
     Object& tower = addBuilding(site, "SymbolTower", at, stars[stars.size() / 2]).object();
     const Vec3 top = stars.back();
-    Object& symbol = addRose(tower, top).object().addChild("Symbol", -top);
+    auto& rose = addRose(tower, top);
+    rose.myStar = addHiddenStar(tower, top, zAxis * design.height);
+    Object& symbol = rose.object().addChild("Symbol", -top);
     Ref<Object> last;
     for (const Vec3 place : stars) {
         auto& star = addSymbolStar(symbol, place);
@@ -143,6 +131,7 @@ void buildObservatory(Site& site) {
     const Vec3 points[] = {{0, 0, 28}, {16, 0, 46}, {-14, 0, 72}, {9, 0, 92}, {0, 0, 107}};
     Object& building = addBuilding(site, "Observatory", {}, {0, 0, 70}).object();
     auto& star = addDrawingStar(building);
+    star.myStar = addHiddenStar(building, points[4], zAxis * observatory.height);
     for (std::size_t n = 0; n < std::size(points); ++n) {
         auto& lamp = addStop(site, addLamp(lampsOf(building), "Point", points[n], NONE, {.size = 2.4f, .range = 0}));
         star.Drawpoints.emplace_back(lamp.object());

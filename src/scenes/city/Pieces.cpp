@@ -2,7 +2,9 @@
 
 #include "chapters/light/city/SubLevels.h"
 #include "core/camera/CameraMarkers.h"
+#include "chapters/light/charged_stars/SymbolStars.h"
 #include "scenes/World.h"
+#include "scenes/lights/Lights.h"
 
 namespace lirrow::city {
 namespace {
@@ -51,10 +53,7 @@ Object& addVeiled(Object& parent, std::string_view name, Gradient byDepth, Curve
 LightUpBuilding& addBuilding(Site& site, std::string_view name, Vec3 at, Vec3 focus) {
     Object& building = site.buildings.addChild(name, at);
     building.addChild("Constellation").addChild("Lights", yAxis * 0.6f);
-    auto& attractor =
-        building.addChild("Attractor", focus).setTag(CameraAttractor::tag).setLocalScale(90).add<CameraAttractor>();
-    attractor.powerMax = 0.35f;
-    attractor.active = false;
+    addCameraAttractor(building, 90, 0.35f).setLocalPosition(focus).get<CameraAttractor>().active = false;
     if (site.previous) {
         building.add<RevealInvisibleBuilding>().previousSubLv = site.previous;
     } else {
@@ -135,6 +134,26 @@ SpriteRenderer& addThread(Object& parent, Vec3 from, Vec3 to, float width) {
                       .color = gold.withAlpha(0),
                       .blend = Blend::Additive,
                       .angle = toDegrees(std::atan2(way.x, way.z))});
+}
+
+SymbolParamidStar& addSymbolStar(Object& symbol, Vec3 at) {
+    Object& star = symbol.addChild("SymbolStar", at);
+    addSprite(star, "Circle", "common/glint",
+              {.width = 3.6f, .color = amber * 0.7f, .blend = Blend::Additive, .angle = 45});
+    auto& sparks = attachSparks(star.addChild("Sphere_spark"), gold);
+    sparks.inWorldSpace = false;
+    sparks.startSpeed = 3;
+    sparks.startLifetime = 1.6f;
+    sparks.startSize = {0.3, 0.7};
+    auto& charge = star.add<SymbolParamidStar>();
+    charge.chargeRange = 9.5f;
+    return charge;
+}
+
+Object& addHiddenStar(Object& building, Vec3 at, Vec3 destination) {
+    auto& star = addChargedStar<FallenStarAuto>(building, at + yAxis, gold, building.addChild("Summit", destination));
+    star.ArchitechStar = true;
+    return star.object();
 }
 
 void addNeighbours(Site& site, std::span<const Design> designs, Range keptClear, Dice& dice) {

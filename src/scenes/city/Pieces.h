@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/light/city/Buildings.h"
+#include "chapters/light/towers/SymbolStars.h"
 #include "scenes/city/Stagecraft.h"
 #include "scenes/kit/Kit.h"
 
@@ -54,6 +55,10 @@ Lights& addLamp(Object& parent, std::string_view name, Vec3 at, Lights::TRIGGER 
 LampGlow& addLampGlow(Object& parent, Lights& lamp, Picture picture, SpriteLook look);
 /// A thread of light between two points of the parent.
 SpriteRenderer& addThread(Object& parent, Vec3 from, Vec3 to, float width = 1.1f);
+
+SymbolParamidStar& addSymbolStar(Object& symbol, Vec3 at);
+/// The star that a finished symbol sets free.
+Object& addHiddenStar(Object& building, Vec3 at, Vec3 destination);
 
 /// Rows of lesser buildings beside and behind the district's own. They light up along with its lamps.
 void addNeighbours(Site& site, std::span<const Design> designs, Range keptClear, Dice& dice);

@@ -63,6 +63,9 @@ void addSun(Object& city) {
     sun.setLocalPosition({2150, -4500, highest});
     addGlow(sun, "Glare", 7000, rgb(0xff9850, 0.55f), -yAxis).sortingLayer = distant;
     addSprite(sun, "Disc", "city/sun", {.width = 1500, .layer = distant});
+    auto& blaze = addGlow(sun, "Blaze", 3000, rgb(0xffc860, 0) * 0.3f, yAxis * -0.5f);
+    blaze.sortingLayer = distant;
+    blaze.object().add<Lv3HideYellow>();
     auto& sinking = sun.add<SunFall>();
     float z = highest + fall;
     for (float* stage : {&sinking.SubLevel0Z, &sinking.SubLevel1Z, &sinking.SubLevel2Z, &sinking.SubLevel3Z,
