@@ -90,5 +90,5 @@ picture("tree", 1, canopy, sunlit_edge, bark, foliage(7, ["#3a1c4c", "#5a2a5a", 
 far_canopy = tag("g", foliage(26, ["white"], 7), filter="url(#mass)", opacity=0.4)
 picture("tree_far", 0.35, far_canopy, wood(1.1, fill="white"), foliage(8, ["white"], 2))
 
-sap = tag("g", wood(0.55, fill="#ff8420"), foliage(10, ["#ff9830"], 3), filter="url(#soft)", opacity=0.7)
-picture("tree_lit", 0.9, sap, wood(0.1, fill="#ffd890"), foliage(4.2, ["#ffeab0", "#ffc860", "#ffa840"], 2))
+sap = tag("g", wood(0.55, fill="#ff8420"), foliage(9, ["#c86420"], 6), filter="url(#soft)", opacity=0.7)
+picture("tree_lit", 0.9, sap, wood(0.1, fill="#ffd890"), foliage(3.6, ["#ffdc90", "#e8a040", "#c07028"], 3))

@@ -65,7 +65,7 @@ Object& addDistrict(Object& city, Object& dive, int number, Ref<Object> previous
     subLevel.add<Level3SublevelManager>();
 
     Site site = addSite(subLevel, previous);
-    if (previous) site.district.floor = subLevel.addChild("Floor", zAxis * -15).add<CheckPointNew>();
+    if (previous) site.district.floor = subLevel.addChild("Floor", zAxis * 4).add<CheckPointNew>();
     plan.build(site);
     if (previous) previous->get<District>().next = site.district;
     Dice dice{40u + number};

@@ -144,15 +144,15 @@ void buildObservatory(Site& site) {
     addSprite(building, "LightUp", "city/crest",
               {.at = points[4], .width = 24, .color = white.withAlpha(0), .blend = Blend::Additive})
         .material.tintColor = gold * 0.5f;
-    Object& lantern = building.addChild("Lantern", {0, 0, 148});
-    addGlow(lantern, "Ulightup", 60, white.withAlpha(0)).material.tintColor = amber * 0.5f;
+    Object& lantern = building.addChild("Lantern", {0, 0, 145});
+    addGlow(lantern, "Ulightup", 13, white.withAlpha(0)).material.tintColor = amber * 0.5f;
     addFacade(site, building, observatory);
 
     building.add<Lv3SubLevelStatus>();
     auto& puzzle = building.add<Lv3SubLevelActivated>();
     puzzle.DrawLineStar = true;
     puzzle.nextLightUp = lantern;
-    puzzle.original = "common/glint";
+    puzzle.original = "city/rose_lit";
     puzzle.waitstarTime = 1;
 
     Dice dice{33};

@@ -53,7 +53,12 @@ Routine District::Play() {
     while (!isOnStage()) co_await nextFrame();
     for (Behaviour& guide : guides) guide.setEnabled(true);
 
-    while (!isComplete()) co_await nextFrame();
+    while (Pair::gameStage < Pair::STAGE::III) co_await nextFrame();
+    CameraManager::Zoom(12, 2.2f);
+    for (; !isComplete(); co_await nextFrame()) {
+        // Wide enough to show the next lamp from the last.
+        if (CameraManager::myZoomState == CameraManager::STATE::TONONE) CameraManager::Zoom(3, 1.45f);
+    }
     constexpr float viewingTime = 6.5f;
     CameraManager::Zoom(viewingTime, 2.9f);
     CameraManager::ReCentering(viewingTime,
@@ -122,7 +127,7 @@ Routine Usher::Watch() {
 
 /// The second leg leaves the companion heading straight up, short of the lamp.
 Routine Usher::LeadTo(Vec3 lamp) {
-    for (const float below : {36, 22}) {
+    for (const float below : {32, 20}) {
         const Vec3 mark{lamp.x, 0, lamp.z - below};
         Pair::SetIntendedTarget(mark, 15, pace, 3);
         while (Pair::AIState == Pair::AISTATE::TOINTENT || Pair::AIState == Pair::AISTATE::INTENT) co_await nextFrame();

@@ -109,7 +109,7 @@ private:
 class LampPointer : public Behaviour {
     void onAfterFrame() override;
 
-    static constexpr float plainSight = 27, orbit = 13;
+    static constexpr float plainSight = 30, orbit = 13;
     Vec3 heading = zAxis;
     float alpha = 0;
 };
