@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/Journey.h"
 #include "scenes/ending/EarlierEndings.h"
+#include "scenes/city/City.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/scenery/SceneryScene.h"
@@ -40,6 +41,7 @@ void defineSideScenes() {
     Scenes::define("earlier-exits", buildEarlierExits);
 
     // Pieces of the light chapters
+    Scenes::define("light-towers", buildLightTowers);
 
     // Pieces of the late chapters
     Scenes::define("old-snow", snow::buildOldSnow);

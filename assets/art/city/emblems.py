@@ -7,8 +7,8 @@ from svgkit import blur, linear, save, tag
 SIZE = 256
 
 
-def emblem(name, *strokes, glow=True):
-    lines = tag("g", *strokes, id="lines", fill="none", stroke="white", stroke_width=3, stroke_linejoin="round")
+def emblem(name, *strokes, glow=True, weight=3):
+    lines = tag("g", *strokes, id="lines", fill="none", stroke="white", stroke_width=weight, stroke_linejoin="round")
     halo = tag("use", href="#lines", filter="url(#glow)") if glow else ""
     save(name, SIZE, SIZE, [blur("glow", 5), tag("g", lines, halo, transform=f"translate({SIZE / 2},{SIZE / 2})")])
 
@@ -39,7 +39,7 @@ thread()
 emblem("rose", *rose(), glow=False)
 emblem("rose_lit", *rose(fill="white", fill_opacity=0.75))
 emblem("crest", four_points(110), four_points(60, fill="white"), tag("circle", r=72), *around(24, tag("path", d="M0,-82v-9")))
-emblem("setting", tag("circle", r=88), *around(4, tag("path", d="M0,-116l8,16l-8,16l-8,-16z", fill="white")))
-emblem("setting_large", tag("circle", r=112), four_points(100))
-emblem("setting_small", *around(16, tag("circle", cy=-108, r=3, fill="white")), four_points(66))
+emblem("setting", tag("circle", r=88), *around(4, tag("path", d="M0,-116l8,16l-8,16l-8,-16z", fill="white")), weight=7)
+emblem("setting_large", tag("circle", r=112), four_points(100), weight=7)
+emblem("setting_small", *around(16, tag("circle", cy=-108, r=2, fill="white")), four_points(66), weight=7)
 emblem("pointer", tag("path", d="M-70,50Q-14,10 0,-70Q14,10 70,50Q0,6 -70,50z", fill="white"))

@@ -25,10 +25,10 @@ struct DistrictPlan {
 };
 
 constexpr DistrictPlan districts[] = {
-    {buildPyramid, pyramid, 0, world::districts[0], 2330},
-    {buildSymbolTowers, broadTower, 0, world::districts[1], 2475},
-    {buildObservatory, observatory, 40, world::districts[2], 2540},
-    {buildStair, pagoda, 5, world::districts[3], 2620},
+    {buildPyramid, pyramid, 0, world::districts[0], 2292},
+    {buildSymbolTowers, broadTower, 0, world::districts[1], 2442},
+    {buildObservatory, observatory, 40, world::districts[2], 2510},
+    {buildStair, pagoda, 5, world::districts[3], 2582},
     {buildTwinSpires, twinSpires, 0, world::districts[4], world::stormGate},
 };
 constexpr float bankWidth = 640;

@@ -16,4 +16,7 @@ struct CityParts {
 /// Chapter III, and the lift up the world tree that follows it.
 CityParts addCity(Object& root);
 
+/// A side scene: the city's outskirts, with its pickups, light towers, pyramid symbols and line star.
+void buildLightTowers(Object& root);
+
 }  // namespace lirrow

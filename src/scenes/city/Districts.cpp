@@ -166,7 +166,7 @@ void buildStair(Site& site) {
     for (const Vec3 at : landings) {
         Object& step = lampsOf(building).addChild("Step", at);
         step.addChild("halflight_b");
-        auto& lamp = addStop(site, addLamp(step, "line", {}, BOTH, {.size = 5, .range = 14}));
+        auto& lamp = addStop(site, addLamp(step, "line", {}, BOTH, {.size = 6.5f, .range = 14}));
         const Vec3 below{0, -0.8, -35};
         addSprite(site.outlines, "Landing", landing.picture("_shape"),
                   {.at = at + below - yAxis * 0.2f, .height = landing.height, .pivot = foot});

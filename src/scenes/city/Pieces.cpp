@@ -108,6 +108,9 @@ Lights& addLamp(Object& parent, std::string_view name, Vec3 at, Lights::TRIGGER 
     auto& setting = addLampGlow(object, lamp, look.setting, {.width = look.size, .color = look.color});
     setting.waiting = 1;
     setting.lit = 0.35f;
+    auto& beckoning = addLampGlow(object, lamp, "common/glow", {.width = look.size * 3.2f, .color = look.color});
+    beckoning.waiting = 0.55f;
+    beckoning.lit = 0;
     addLampGlow(object, lamp, "common/spark", {.width = look.size * 0.45f, .color = paleGold}).waiting = 1;
     addLampGlow(object, lamp, "common/glint", {.width = look.size * 0.75f, .color = amber}).speed = 6;
 

@@ -46,7 +46,7 @@ Object& lampsOf(const Object& building);
 
 struct LampLook {
     Picture setting = "city/setting";
-    float size = 6;
+    float size = 7.5f;
     Color color = gold;
     float range = 10;
 };

@@ -49,6 +49,8 @@ void addDistance(Object& city) {
                 {.depth = 3900, .tileWidth = 4400, .colorAt = overCity(rgb(0xdc8562), rgb(0xc46a5c)), .bandFoot = 850});
     addBackdrop(city, "NearSkyline", "city/skyline_near",
                 {.depth = 3200, .tileWidth = 4200, .colorAt = overCity(rgb(0xb45f64), rgb(0x96485e)), .bandFoot = 640});
+    addBackdrop(city, "CloudSea", "city/streaks", {.depth = 3150, .tileWidth = 3000, .tileHeight = 800, .colorAt = overCity(rgb(0xf8a070, 0.6f), rgb(0xe08468, 0.5f)), .drift = {10, 0}, .bandFoot = 330});
+    addBackdrop(city, "LowSkyline", "city/skyline_near", {.depth = 3100, .tileWidth = 5300, .colorAt = overCity(rgb(0x86405e), rgb(0x6c3458)), .bandFoot = -230});
     addBackdrop(city, "FirstStars", "common/stars",
                 {.depth = 4700,
                  .tileWidth = 5000,

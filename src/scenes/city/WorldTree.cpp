@@ -86,7 +86,7 @@ void addStation(Object& lift, float z) {
             .add<Lv3StationLightUp>()
             .zOffSet = zOffSet;
     };
-    addPart("city/crest", 34, gold * 0.7f, -60);
+    addPart("city/crest", 34, amber * 0.6f, -60);
     addPart("common/glow", 130, amber * 0.5f, -40);
     addPart("common/ring", 70, gold * 0.45f, -25);
 }
