@@ -1,8 +1,8 @@
 #include "scenes/city/Pieces.h"
 
+#include "chapters/light/charged_stars/SymbolStars.h"
 #include "chapters/light/city/SubLevels.h"
 #include "core/camera/CameraMarkers.h"
-#include "chapters/light/charged_stars/SymbolStars.h"
 #include "scenes/World.h"
 #include "scenes/lights/Lights.h"
 

@@ -46,23 +46,26 @@ Ref<Lights> District::comingLamp() {
 bool District::isComplete() const { return object().get<Level3SublevelManager>().SublevelActivated; }
 
 Routine District::Play() {
-    while (object().y() < -95) co_await nextFrame();
-    if (object().y() > 0) co_return;  // a later chapter start has moved the whole city away
+    while (Pair::gameStage < Pair::STAGE::III || object().y() < -95) co_await nextFrame();
+    co_await nextFrame();
+    if (Pair::gameStage > Pair::STAGE::III || object().y() > 0) co_return;  // the game began at a later chapter
     if (floor) floor->isActivated = true;
 
     while (!isOnStage()) co_await nextFrame();
     for (Behaviour& guide : guides) guide.setEnabled(true);
-
-    while (Pair::gameStage < Pair::STAGE::III) co_await nextFrame();
     CameraManager::Zoom(12, 2.2f);
     for (; !isComplete(); co_await nextFrame()) {
         // Wide enough to show the next lamp from the last.
         if (CameraManager::myZoomState == CameraManager::STATE::TONONE) CameraManager::Zoom(3, 1.45f);
     }
+    ShowWhole();
+}
+
+void District::ShowWhole() const {
     constexpr float viewingTime = 6.5f;
+    const Vec3 focus = lerp(route.front()->object().position(), route.back()->object().position(), 0.7f);
     CameraManager::Zoom(viewingTime, 2.9f);
-    CameraManager::ReCentering(viewingTime,
-                               lerp(route.front()->object().position(), route.back()->object().position(), 0.7f));
+    CameraManager::ReCentering(viewingTime, focus);
 }
 
 void LampGlow::onStart() { sprite = object().get<SpriteRenderer>(); }

@@ -52,6 +52,7 @@ public:
 private:
     void onStart() override { start(Play()); }
     Routine Play();
+    void ShowWhole() const;
     bool isOnStage() const { return std::abs(object().y()) < stageDepth; }
     bool isComplete() const;
 

@@ -22,7 +22,7 @@ void addSkyColors(Object& chapter) {
     addSky(chapter, {sky(dawns, {0x8e4468, 0xf5a562, 0xe08558, 0x96476a, 0x40224f}),
                      sky(2550, {0xa44e60, 0xec8a54, 0xb85a60, 0x662f62, 0x2a1a4a}),
                      sky(2950, {0xe08050, 0x9c4866, 0x562a64, 0x2e1d56, 0x171440}),
-                     sky(world::stageIV - 120, {0x7c3c70, 0x402a70, 0x24226a, 0x161a56, 0x0c1140})});
+                     sky(world::stageIV - 120, {0x94466e, 0x522e74, 0x30246c, 0x1e1c5a, 0x121446})});
 }
 
 /// Shown over the city, turning from one colour to the other as the pair climbs, and gone above it.
@@ -49,8 +49,16 @@ void addDistance(Object& city) {
                 {.depth = 3900, .tileWidth = 4400, .colorAt = overCity(rgb(0xdc8562), rgb(0xc46a5c)), .bandFoot = 850});
     addBackdrop(city, "NearSkyline", "city/skyline_near",
                 {.depth = 3200, .tileWidth = 4200, .colorAt = overCity(rgb(0xb45f64), rgb(0x96485e)), .bandFoot = 640});
-    addBackdrop(city, "CloudSea", "city/streaks", {.depth = 3150, .tileWidth = 3000, .tileHeight = 800, .colorAt = overCity(rgb(0xf8a070, 0.6f), rgb(0xe08468, 0.5f)), .drift = {10, 0}, .bandFoot = 330});
-    addBackdrop(city, "LowSkyline", "city/skyline_near", {.depth = 3100, .tileWidth = 5300, .colorAt = overCity(rgb(0x86405e), rgb(0x6c3458)), .bandFoot = -230});
+    addBackdrop(city, "CloudSea", "city/streaks",
+                {.depth = 3150,
+                 .tileWidth = 3000,
+                 .tileHeight = 800,
+                 .colorAt = overCity(rgb(0xf8a070, 0.6f), rgb(0xe08468, 0.5f)),
+                 .drift = {10, 0},
+                 .bandFoot = 330});
+    addBackdrop(
+        city, "LowSkyline", "city/skyline_near",
+        {.depth = 3100, .tileWidth = 5300, .colorAt = overCity(rgb(0x86405e), rgb(0x6c3458)), .bandFoot = -230});
     addBackdrop(city, "FirstStars", "common/stars",
                 {.depth = 4700,
                  .tileWidth = 5000,

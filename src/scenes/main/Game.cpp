@@ -82,7 +82,7 @@ void addLightning(Object& camera) {
     Object& lightning = camera.addChild("Lightning", {0, 0, 1});
     attachSprite(lightning, "common/white",
                  {.width = 8, .height = 4, .layer = SortingLayer::Foreground, .order = 1000});
-    addSoundContainer(lightning, "Container_Thunder", "sounds/thunder", 4);
+    addSoundContainer(lightning, "Container_Thunder", "sounds/thunder", 4).object().setTag("Container_Thunder");
     lightning.add<lightening>();
 }
 

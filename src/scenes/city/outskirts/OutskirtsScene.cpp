@@ -85,19 +85,34 @@ void addCloudSea(Object& root) {
 /// Rings that spread over the cloud, a pair of stars that keep parting, and a turning searchlight.
 void addOrnaments(Object& root) {
     for (const float phase : {4.5, 4.87, 5.24}) {
-        auto& ring = addSprite(root, "Wave", "common/ring", {.at = {world::centreX, 3, -3}, .width = 8, .height = 1.1f, .color = gold * 0.5f, .blend = Blend::Additive});
+        auto& ring = addSprite(root, "Wave", "common/ring",
+                               {.at = {world::centreX, 3, -3},
+                                .width = 8,
+                                .height = 1.1f,
+                                .color = gold * 0.5f,
+                                .blend = Blend::Additive});
         ring.object().setLocalScale(phase).add<WaterWave>().ScaleSpeed = 5;
     }
 
     Object& twins = root.addChild("Twins", {world::centreX - 42, -25, 60});
-    addSprite(twins, "Snowline", "common/streak", {.width = 8, .height = 0.7f, .color = gold, .blend = Blend::Additive});
+    addSprite(twins, "Snowline", "common/streak",
+              {.width = 8, .height = 0.7f, .color = gold, .blend = Blend::Additive});
     addGlow(twins, "SnowStar1", 9, paleGold, xAxis * -4);
     addGlow(twins, "SnowStar2", 9, paleGold, xAxis * 4);
     twins.add<SnowStar>();
 
     const Vec3 lookout{world::centreX + 55, -30, 215};
     addLoneBuilding(root, spire, lookout);
-    addSprite(root, "Searchlight", "common/beam", {.at = lookout + zAxis * 152, .width = 16, .height = 130, .color = gold * 0.7f, .blend = Blend::Additive, .angle = 180, .pivot = foot}).object().add<WindSpin>();
+    addSprite(root, "Searchlight", "common/beam",
+              {.at = lookout + zAxis * 152,
+               .width = 16,
+               .height = 130,
+               .color = gold * 0.7f,
+               .blend = Blend::Additive,
+               .angle = 180,
+               .pivot = foot})
+        .object()
+        .add<WindSpin>();
 }
 
 }  // namespace
@@ -108,7 +123,6 @@ void buildLightTowers(Object& root) {
     addPairGame(root, {.a = {-15, 0, 30}});
     root.child("Main Camera").add<ListenerManager>();
     addSoundBank(root);
-    addSoundContainer(root, "Thunder", "sounds/thunder", 4).object().setTag("Container_Thunder");
     addEvening(root);
     addCloudSea(root);
     addOrnaments(root);

@@ -26,7 +26,8 @@ Object& addSmallStar(Object& parent, Vec3 at, float size) {
 template <class Pickup>
 Pickup& addTrailPickup(Object& parent, Vec3 at, Color color) {
     Object& pickup = parent.addChild("TrailPickup", at);
-    Object& cube = addSprite(pickup, "Cube", "city/crest", {.width = 6, .color = color, .blend = Blend::Additive}).object();
+    Object& cube =
+        addSprite(pickup, "Cube", "city/crest", {.width = 6, .color = color, .blend = Blend::Additive}).object();
     addGlow(cube, "Breath", 5, color * 0.7f).object().add<BubbleStarBreath>();
     attachEmbers(pickup, 2).emitting = true;
     return pickup.add<Pickup>();

@@ -6,7 +6,6 @@
 #include "core/effects/CloudSplash.h"
 #include "core/shared_state/EarlierFlags.h"
 #include "engine/physics/Collider.h"
-#include "scenes/sound/SoundScenes.h"
 #include "support/PairTest.h"
 
 namespace lirrow {
@@ -15,8 +14,6 @@ namespace {
 class TowersAndClouds : public PairTest {
 protected:
     TowersAndClouds() {
-        if (!findTagged("Container_Thunder"))
-            addSoundContainer(root(), "Thunder", "sounds/thunder", 4).object().setTag("Container_Thunder");
         startAt(STAGE::III, here);
         standAt(away, away);
     }
