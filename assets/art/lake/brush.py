@@ -130,10 +130,12 @@ def reflected(scenery, width, height, waterline, sway=14, opacity=0.8):
         tag("feGaussianBlur", stdDeviation="1.6 0.7"),
     )
     surface = waterline / height
-    depths = fade("depths", width, height, [(surface - 0.001, 0), (surface, opacity), (0.6 + 0.4 * surface, opacity * 0.6), (1, 0)])
+    depths = fade("depths", width, height,
+                  [(surface - 0.001, 0), (surface, opacity), (0.6 + 0.4 * surface, opacity * 0.6), (1, 0)])
     image = tag("g", scenery, transform=f"translate(0 {2 * waterline}) scale(1 -1)")
     # The image lies still along both sides of the picture, so that a tile meets its neighbour.
     middle = fade("middle", width, height, [(0.004, 0), (0.008, 1), (0.992, 1), (0.996, 0)], x2=1, y2=0)
     sides = fade("sides", width, height, [(0.008, 1), (0.012, 0), (0.988, 0), (0.992, 1)], x2=1, y2=0)
     wavering = tag("g", tag("g", image, filter="url(#waves)"), mask="url(#middle)")
-    return waves + depths + middle + sides + tag("g", tag("g", image, mask="url(#sides)"), wavering, mask="url(#depths)")
+    return waves + depths + middle + sides + tag("g", tag("g", image, mask="url(#sides)"), wavering,
+                                                 mask="url(#depths)")

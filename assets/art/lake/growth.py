@@ -40,7 +40,8 @@ class Tree:
     def asleep(self):
         wood = tag("g", *(ribbon(*stroke) for stroke in self.wood), fill=INK, filter="url(#rim)")
         vines = (thread(vine, 0.9, "#0a2a44") for vine in self.vines)
-        buds = (leaf(point, turned(-UP, self.random.uniform(-45, 45)), 7, "#0c3550") for vine in self.vines for point in vine)
+        buds = (leaf(point, turned(-UP, self.random.uniform(-45, 45)), 7, "#0c3550") for vine in self.vines
+                for point in vine)
         leaves = (leaf(at, heading, self.leaf_size, mix(LEAF_SHADE, LEAF_LIGHT, light**2.2), 0.44)
                   for at, heading, light in sorted(self.leaves, key=lambda entry: entry[2]))
         grain = (thread(line, 1.1, RIM, 0.12) for line in self._grain(3.2))
@@ -120,7 +121,8 @@ def grass(foot, height, chance):
 def round_tree(seed, leaf_size=9):
     """A whole tree in a square of 1,024, standing at (512, 1000). Its heart is at (512, 400)."""
     tree = Tree(seed, leaf_size)
-    trunk = tree.limb([512 + 1010j, 520 + 890j, 490 + 760j, 520 + 620j, 500 + 500j, 512 + 400j, 530 + 300j], 62, 11, 1.15)
+    trunk = tree.limb([512 + 1010j, 520 + 890j, 490 + 760j, 520 + 620j, 500 + 500j, 512 + 400j, 530 + 300j], 62, 11,
+                      1.15)
     left = tree.limb([492 + 770j, 440 + 670j, 340 + 630j, 250 + 560j], 30, 9)
     right = tree.limb([508 + 680j, 590 + 600j, 690 + 580j, 770 + 500j], 28, 9)
     clouds = [

@@ -10,7 +10,8 @@ from svgkit import blur, linear, radial, save, tag
 def noise(name, seed, frequency, colour, gain, floor, octaves=5):
     """A filter that fills its shape's box with one colour, as opaque as fractal noise says. It tiles."""
     red, green, blue = (int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5))
-    clouds = tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed, stitchTiles="stitch")
+    clouds = tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed,
+                 stitchTiles="stitch")
     paint = tag("feColorMatrix", values=f"0 0 0 0 {red}  0 0 0 0 {green}  0 0 0 0 {blue}  {gain} 0 0 0 {-floor}")
     return tag("filter", clouds, paint, id=name, x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
 
@@ -22,7 +23,8 @@ def sheet(width, height, **paint):
 def veil(name, width, height, thickness, *grain):
     """Noise that thins out toward the rim of an oval, which takes that share of the picture's height."""
     falloff = radial(f"{name}_falloff", [(0, "#fff", 1), (0.3, "#fff", 0.7), (0.65, "#fff", 0.2), (1, "#fff", 0)])
-    oval = tag("ellipse", cx=width / 2, cy=height / 2, rx=width / 2, ry=height * thickness / 2, fill=f"url(#{name}_falloff)")
+    oval = tag("ellipse", cx=width / 2, cy=height / 2, rx=width / 2, ry=height * thickness / 2,
+               fill=f"url(#{name}_falloff)")
     clouds = tag("g", sheet(width, height, filter=f"url(#{name})"), mask=f"url(#{name}_oval)")
     return noise(name, *grain) + falloff + tag("mask", oval, id=f"{name}_oval") + clouds
 
@@ -34,7 +36,8 @@ def star_river():
     for _ in range(3600):
         at = complex(chance.triangular(0, width), height / 2 + max(-240, min(240, chance.gauss(0, 70))))
         brightness = chance.random() ** 5
-        stars.append(dot(at, 0.45 + 0.7 * brightness, mix("#9fd8ff", "#fff3e6", chance.random()), 0.25 + 0.7 * brightness))
+        stars.append(dot(at, 0.45 + 0.7 * brightness, mix("#9fd8ff", "#fff3e6", chance.random()),
+                         0.25 + 0.7 * brightness))
     save("star_river", width, height, [
         veil("wide", width, height, 1, 2, "0.004 0.007", "#3558c8", 1.3, 0.15),
         veil("rose", width, height, 0.6, 9, "0.005 0.009", "#a071dc", 1.8, 0.62),
@@ -46,9 +49,11 @@ def star_river():
 
 def moon():
     halo = radial("halo", [(0, "#9fe3f2", 0.4), (0.14, "#6cc4e0", 0.26), (0.4, "#3f93c4", 0.08), (1, "#2a6fb0", 0)])
-    crescent = tag("mask", dot(256 + 256j, 38, "#fff"), tag("g", dot(241 + 247j, 38, "#000"), filter="url(#soft)"), id="crescent")
+    crescent = tag("mask", dot(256 + 256j, 38, "#fff"), tag("g", dot(241 + 247j, 38, "#000"), filter="url(#soft)"),
+                   id="crescent")
     lit = tag("g", dot(256 + 256j, 40, "#dcf6fa"), mask="url(#crescent)")
-    save("moon", 512, 512, [halo, blur("soft", 1.6), crescent, dot(256 + 256j, 256, "url(#halo)"), dot(256 + 256j, 38, "#1c5580", 0.25), lit])
+    save("moon", 512, 512, [halo, blur("soft", 1.6), crescent, dot(256 + 256j, 256, "url(#halo)"),
+                            dot(256 + 256j, 38, "#1c5580", 0.25), lit])
 
 
 def aurora(seed):
@@ -62,17 +67,21 @@ def aurora(seed):
         x = 50 + share * (width - 100) + 38 * math.sin(share * 17 + phases[0]) * math.sin(math.pi * share)
         hem = 300 + 38 * math.sin(share * 7 + phases[1]) + 16 * math.sin(share * 17 + phases[0] + 1.5)
         length = (175 + 45 * math.sin(share * 11 + phases[2])) * chance.uniform(0.6, 1.1)
-        strength = math.sin(math.pi * share) ** 1.4 * (0.6 + 0.4 * math.sin(share * 23 + phases[3])) * chance.uniform(0.1, 0.5)
+        folds = 0.6 + 0.4 * math.sin(share * 23 + phases[3])
+        strength = math.sin(math.pi * share) ** 1.4 * folds * chance.uniform(0.1, 0.5)
         rays.append(tag("rect", x=x, y=hem - length, width=3, height=length, fill="url(#ray)", opacity=strength))
-    ray = linear("ray", [(0, "#7a5cf0", 0), (0.35, "#4a7be8", 0.25), (0.72, "#2fd0d0", 0.6), (0.92, "#7dffd8", 1), (1, "#5df5d0", 0)])
+    ray = linear("ray", [(0, "#7a5cf0", 0), (0.35, "#4a7be8", 0.25), (0.72, "#2fd0d0", 0.6), (0.92, "#7dffd8", 1),
+                         (1, "#5df5d0", 0)])
     save(f"aurora_{seed}", width, height, [ray, blur("soft", "1.8 3"), tag("g", *rays, filter="url(#soft)")])
 
 
 def water():
     """A tile of the far water, from the glow above the horizon, which is its middle line, to the deep below."""
     width, height = 512, 1024
-    glow = [(0, "#0f4a7c", 0), (0.2, "#14608f", 0.16), (0.36, "#1a76a2", 0.42), (0.45, "#2f9fbc", 0.74), (0.5, "#72d0dc", 1)]
-    deep = [(0.502, "#46a8c0"), (0.53, "#1f759c"), (0.6, "#0f4a76"), (0.72, "#092c54"), (0.88, "#051a38"), (1, "#04122b")]
+    glow = [(0, "#0f4a7c", 0), (0.2, "#14608f", 0.16), (0.36, "#1a76a2", 0.42), (0.45, "#2f9fbc", 0.74),
+            (0.5, "#72d0dc", 1)]
+    deep = [(0.502, "#46a8c0"), (0.53, "#1f759c"), (0.6, "#0f4a76"), (0.72, "#092c54"), (0.88, "#051a38"),
+            (1, "#04122b")]
     save("water", width, height, [linear("light", glow + deep), sheet(width, height, fill="url(#light)")])
 
 
@@ -97,7 +106,8 @@ def glade():
 
 
 def ripple():
-    rings = (tag("ellipse", cx=256, cy=48, rx=240 * size, ry=40 * size, fill="none", stroke="url(#sheen)", stroke_width=thickness,
+    rings = (tag("ellipse", cx=256, cy=48, rx=240 * size, ry=40 * size, fill="none", stroke="url(#sheen)",
+                 stroke_width=thickness,
                  opacity=opacity) for size, thickness, opacity in ((1, 3.6, 1), (0.9, 2.4, 0.45), (0.76, 2, 0.18)))
     sheen = linear("sheen", [(0, "#fff", 0.4), (1, "#fff", 1)])
     save("ripple", 512, 96, [sheen, blur("soft", "2.2 0.8"), tag("g", *rings, filter="url(#soft)")])

@@ -68,7 +68,8 @@ def mountains():
         linear("foot", [(0, "#0f4372"), (1, "#22739a")]),
     ]
     faces = tiled("".join(moonlit_faces(skyline, waterline, random.Random(1))))
-    scenery = land(skyline, waterline, "url(#rock)") + faces + land(lambda x: 74 * foothills(x) ** 2, waterline, "url(#foot)")
+    scenery = land(skyline, waterline, "url(#rock)") + faces + land(lambda x: 74 * foothills(x) ** 2, waterline,
+                                                                    "url(#foot)")
     shadow = tag("g", tag("use", href="#tile"), opacity=0.25)
     mirror = reflected(land(skyline, waterline, "#0a3160") + shadow, TILE, height, waterline, 12, 0.6)
     dry = tag("clipPath", tag("rect", width=TILE, height=waterline), id="dry")
@@ -93,15 +94,19 @@ def forest():
     chance, hills = random.Random(6), relief(47, 7, 0.4, False)
     skyline = lambda x: max(0, 150 * (hills(x) - 0.4))
     spots = (chance.uniform(0, TILE) for _ in range(1100))
-    firs = (fir(complex(x, min(waterline, waterline - skyline(x) + 4)), chance.uniform(7, 14 + skyline(x) * 0.5), chance, "url(#wood)")
+    firs = (fir(complex(x, min(waterline, waterline - skyline(x) + 4)), chance.uniform(7, 14 + skyline(x) * 0.5),
+                chance, "url(#wood)")
             for x in spots if skyline(x) > 1.5)
-    wood = linear("wood", [(0, "#082a52"), (0.6, "#0b3864"), (1, "#125080")], y1=40, y2=waterline, gradientUnits="userSpaceOnUse")
-    save_standing("forest", TILE, height, land(skyline, waterline, "url(#wood)") + tiled("".join(firs)), [wood], 10, 0.85)
+    wood = linear("wood", [(0, "#082a52"), (0.6, "#0b3864"), (1, "#125080")], y1=40, y2=waterline,
+                  gradientUnits="userSpaceOnUse")
+    save_standing("forest", TILE, height, land(skyline, waterline, "url(#wood)") + tiled("".join(firs)), [wood], 10,
+                  0.85)
 
 
 def save_standing(name, width, height, scenery, paints, sway, opacity):
     image = tag("use", href="#scenery")
-    save(name, width, height, [*paints, reflected(image, width, height, height / 2, sway, opacity), tag("g", scenery, id="scenery")])
+    save(name, width, height,
+         [*paints, reflected(image, width, height, height / 2, sway, opacity), tag("g", scenery, id="scenery")])
 
 
 def far_giant(seed):
@@ -114,7 +119,8 @@ def far_giant(seed):
     for tier in range(9):
         side, start = (-1) ** (tier + seed), trunk[24 + tier * 6]
         reach = chance.uniform(190, 235) * (1 - tier * 0.055)
-        limb = tree.limb([start, start + complex(side * reach * 0.25, -52), start + complex(side * reach * 0.75, -92)], 15 - tier, 4)
+        limb = tree.limb([start, start + complex(side * reach * 0.25, -52), start + complex(side * reach * 0.75, -92)],
+                         15 - tier, 4)
         tree.cloud(limb, 1, start + complex(side * reach, -135), chance.uniform(70, 98), 6)
         tree.cloud(limb, 0.6, start + complex(side * reach * 0.42, -165), chance.uniform(44, 62), 3)
     tree.cloud(trunk, 1, 352 + 90j, 112)
@@ -139,7 +145,8 @@ def island(seed, tree_scale):
     chance, lumps = random.Random(seed), relief(seed * 7, 20, 0.5, False)
     ground = lambda x: waterline - 62 * lumps(x) * max(0, 1 - ((x - 320) / 270) ** 2) ** 0.8
     foot = lambda spread: complex(x := 320 + chance.uniform(-spread, spread), min(waterline, ground(x) + 3))
-    rock = tag("polygon", points=outline(complex(x, ground(x)) for x in range(50, 591, 3)), fill=INK, filter="url(#rim)")
+    rock = tag("polygon", points=outline(complex(x, ground(x)) for x in range(50, 591, 3)), fill=INK,
+               filter="url(#rim)")
     blades = [grass(foot(245), chance.uniform(5, 34) * chance.random() + 5, chance) for _ in range(330)]
     stalks = [lantern_flower(foot(215), chance.uniform(40, 100), chance) for _ in range(7)]
     flowers = [thread(stalk, 1.7, "#06192e") + bell(stalk, "#1d6f8c") for stalk in stalks]
@@ -153,8 +160,10 @@ def island(seed, tree_scale):
     if tree_scale:
         pale = tag("filter", tag("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"), id="pale")
         save_standing(f"far_island_{seed}", width, height, tag("g", dark, filter="url(#pale)"), [pale, rim], 16, 0.7)
-    lights += [dot(at * tree_scale + complex(330, ground(330) + 6), 1.1, GLOW) for at in blossoms(tree, seed) if tree_scale]
-    save_standing(f"island_{seed}_light", width, height, tag("g", *lights, filter="url(#bloom)"), [bloom("bloom", 3)], 22, 0.6)
+    lights += [dot(at * tree_scale + complex(330, ground(330) + 6), 1.1, GLOW)
+               for at in blossoms(tree, seed) if tree_scale]
+    save_standing(f"island_{seed}_light", width, height, tag("g", *lights, filter="url(#bloom)"), [bloom("bloom", 3)],
+                  22, 0.6)
 
 
 def blossoms(tree, seed):
@@ -172,7 +181,8 @@ def reeds():
         stem = curve(start, UP, start + lean * chance.uniform(210, 350), turned(lean, lean.real * 60), 16)
         stems.append(thread(stem, 2.2, INK) + thread(stem[-4:-1], 8, INK))
     blades = [grass(foot(), chance.uniform(60, 230), chance) for _ in range(46)]
-    save_standing("reeds", width, height, tag("g", *stems, *blades, filter="url(#rim)"), [edge_light("rim", 1, 0.4, 1)], 22, 0.7)
+    save_standing("reeds", width, height, tag("g", *stems, *blades, filter="url(#rim)"), [edge_light("rim", 1, 0.4, 1)],
+                  22, 0.7)
 
 
 def lily_pad(at, radius, chance):
@@ -181,19 +191,24 @@ def lily_pad(at, radius, chance):
     rim = [at + radius * complex(math.cos(a), 0.2 * math.sin(a) + 0.012 * math.sin(a * 6 + notch)) for a in angles]
     veins = (thread([at, point], 0.7, "#2a8ba3", 0.3) for point in rim[2::4])
     shadow = tag("polygon", points=outline(point + 3j for point in rim), fill="#020814", opacity=0.7)
-    return shadow + tag("polygon", points=outline([at, *rim]), fill="url(#pad)") + thread(rim, 1, "#4cb6c6", 0.45) + "".join(veins)
+    return shadow + tag("polygon", points=outline([at, *rim]), fill="url(#pad)") + thread(rim, 1, "#4cb6c6",
+                                                                                          0.45) + "".join(veins)
 
 
 def lotus(at, size):
-    rows = ((0.95, "#2d86b4", (-68, -40, -14, 14, 40, 68)), (0.9, "#74cbe6", (-52, -26, 0, 26, 52)), (0.7, "#cdf4fb", (-80, -38, 0, 38, 80)))
-    petals = (leaf(at, turned(UP, angle), size * length, colour, 0.42) for length, colour, angles in rows for angle in angles)
-    return tag("g", dot(at + UP * size * 0.3, size * 0.9, GLOW, 0.4), filter="url(#haze)") + tag("g", *petals, opacity=0.92)
+    rows = ((0.95, "#2d86b4", (-68, -40, -14, 14, 40, 68)), (0.9, "#74cbe6", (-52, -26, 0, 26, 52)),
+            (0.7, "#cdf4fb", (-80, -38, 0, 38, 80)))
+    petals = (leaf(at, turned(UP, angle), size * length, colour, 0.42) for length, colour, angles in rows
+              for angle in angles)
+    return tag("g", dot(at + UP * size * 0.3, size * 0.9, GLOW, 0.4), filter="url(#haze)") + tag("g", *petals,
+                                                                                                 opacity=0.92)
 
 
 def lilies(seed):
     width, height = 512, 256
     chance = random.Random(seed)
-    spots = sorted((complex(90 + 55 * i + chance.uniform(-20, 20), 132 + chance.uniform(-26, 34)) for i in range(7)), key=lambda at: at.imag)
+    spots = sorted((complex(90 + 55 * i + chance.uniform(-20, 20), 132 + chance.uniform(-26, 34)) for i in range(7)),
+                   key=lambda at: at.imag)
     pads = [lily_pad(at, chance.uniform(28, 62), chance) for at in spots]
     flower = lotus(complex(chance.uniform(200, 310), 128), 42)
     paints = [linear("pad", [(0, "#12506a"), (1, "#061d33")]), blur("haze", 13)]

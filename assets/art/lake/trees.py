@@ -68,12 +68,14 @@ def trunk(seed):
     wood = tag("g", ribbon(line, widths, fill=INK), filter="url(#round)")
     bark = [spindle(fibre, 6, fill="#0d3550", opacity=0.4) + spindle(fibre, 1.5, fill=RIM, opacity=0.22)
             for fibre in twisting_fibres(seed, 90)]
-    asleep = edge_light("round", 13, 0.3, 0.4) + edge_light("rim", 2.4, 0.6, 0.5) + tag("g", wood, *bark, filter="url(#rim)")
+    asleep = edge_light("round", 13, 0.3, 0.4) + edge_light("rim", 2.4, 0.6, 0.5) + tag("g", wood, *bark,
+                                                                                        filter="url(#rim)")
     sap = (spindle(fibre, 2.4, fill=GLOW, opacity=0.85) for fibre in twisting_fibres(seed, 46))
     alight = bloom("bloom", 4) + tag("g", *sap, filter="url(#bloom)")
     joint = TRUNK_JOINT / TRUNK_HEIGHT
     return [fade("joint", TRUNK_WIDTH, TRUNK_HEIGHT, stops) + tag("g", look, mask="url(#joint)")
-            for look, stops in ((asleep, [(1 - joint, 1), (1, 0)]), (alight, [(0, 0), (joint, 1), (1 - joint, 1), (1, 0)]))]
+            for look,
+            stops in ((asleep, [(1 - joint, 1), (1, 0)]), (alight, [(0, 0), (joint, 1), (1 - joint, 1), (1, 0)]))]
 
 
 ROOTS = [
@@ -112,7 +114,8 @@ def save_round_tree():
 def bud():
     """The flower of light that waits on a tree for a star."""
     centre = 96 + 96j
-    heart = radial("heart", [(0, "#fff", 1), (0.12, PALE, 0.9), (0.3, GLOW, 0.35), (0.65, "#1b8fe0", 0.08), (1, "#1b6fe0", 0)])
+    heart = radial("heart",
+                   [(0, "#fff", 1), (0.12, PALE, 0.9), (0.3, GLOW, 0.35), (0.65, "#1b8fe0", 0.08), (1, "#1b6fe0", 0)])
     outer = (leaf(centre + turned(UP, 72 * i) * 12, turned(UP, 72 * i), 56, GLOW, 0.46) for i in range(5))
     inner = (leaf(centre, turned(UP, 72 * i + 36), 44, PALE) for i in range(5))
     pollen = (dot(centre + turned(UP, 72 * i + 36) * 60, 2.6, PALE) for i in range(5))

@@ -14,19 +14,24 @@ def billows(seed):
     for _ in range(70):
         share = chance.uniform(-1, 1)
         crest = (1 - share * share) * (150 + 60 * math.sin(share * 5 + seed))
-        puffs.append((340 - crest * chance.random(), 512 + 400 * share, (30 + 52 * (1 - abs(share))) * chance.uniform(0.6, 1.1)))
-    heap = (tag("ellipse", cx=x, cy=y, rx=radius * 1.45, ry=radius, fill="url(#puff)") for y, x, radius in sorted(puffs))
-    puff = linear("puff", [(0, "#ffffff"), (0.1, "#8d96a8"), (0.36, "#343a4c"), (0.7, "#181b28", 0.85), (1, "#10121c", 0)])
+        puffs.append((340 - crest * chance.random(), 512 + 400 * share,
+                      (30 + 52 * (1 - abs(share))) * chance.uniform(0.6, 1.1)))
+    heap = (tag("ellipse", cx=x, cy=y, rx=radius * 1.45, ry=radius, fill="url(#puff)")
+            for y, x, radius in sorted(puffs))
+    puff = linear("puff", [(0, "#ffffff"), (0.1, "#8d96a8"), (0.36, "#343a4c"), (0.7, "#181b28", 0.85),
+                           (1, "#10121c", 0)])
     fray = tag(
         "filter",
         tag("feTurbulence", type="fractalNoise", baseFrequency=0.017, numOctaves=5, seed=seed),
         tag("feDisplacementMap", in_="SourceGraphic", scale=64, xChannelSelector="R", yChannelSelector="G"),
         tag("feGaussianBlur", stdDeviation=2.4),
-        id="fray", filterUnits="userSpaceOnUse", x=0, y=0, width=width, height=height, color_interpolation_filters="sRGB",
+        id="fray", filterUnits="userSpaceOnUse", x=0, y=0, width=width, height=height,
+               color_interpolation_filters="sRGB",
     )
     thinning = radial("thinning", [(0.45, "#fff", 1), (0.8, "#fff", 0.35), (1, "#fff", 0)])
     edge = tag("mask", tag("ellipse", cx=512, cy=210, rx=512, ry=210, fill="url(#thinning)"), id="edge")
-    save(f"billows_{seed}", width, height, [puff, fray, thinning, edge, tag("g", tag("g", *heap, filter="url(#fray)"), mask="url(#edge)")])
+    save(f"billows_{seed}", width, height,
+         [puff, fray, thinning, edge, tag("g", tag("g", *heap, filter="url(#fray)"), mask="url(#edge)")])
 
 
 def far_constellations():
@@ -35,12 +40,14 @@ def far_constellations():
     body = [radial("star", [(0, "#fff", 1), (0.25, "#fff", 0.4), (1, "#fff", 0)])]
     for cell in chance.sample(range(16), 11):
         centre = complex(128 + 256 * (cell % 4), 128 + 256 * (cell // 4))
-        stars = [centre + complex(chance.uniform(-112, 112), chance.uniform(-112, 112)) for _ in range(chance.randint(4, 8))]
+        stars = [centre + complex(chance.uniform(-112, 112), chance.uniform(-112, 112))
+                 for _ in range(chance.randint(4, 8))]
         for count, star in enumerate(stars):
             body.append(tag("circle", cx=star.real, cy=star.imag, r=chance.uniform(3, 7), fill="url(#star)"))
             if count:
                 nearest = min(stars[:count], key=lambda other: abs(other - star))
-                body.append(tag("line", x1=star.real, y1=star.imag, x2=nearest.real, y2=nearest.imag, stroke="#fff", opacity=0.2))
+                body.append(tag("line", x1=star.real, y1=star.imag, x2=nearest.real, y2=nearest.imag, stroke="#fff",
+                                opacity=0.2))
     save("constellations", size, size, body)
 
 

@@ -46,7 +46,7 @@ TEST_F(LakeScene, EveryTreeLeadsToTheTopAndNoNodeIsADeadEnd) {
     }
 }
 
-TEST_F(LakeScene, WithoutTheTopNodeThePairFaintsShortOfTheCity) {
+TEST_F(LakeScene, WithoutTheTopNodeThePairFaintsShortOfTheCityAndMayTryAgain) {
     for (const auto node : findAll<LightStar>())
         node->myState = node->isTop ? LightStar::STATE::DARK : LightStar::STATE::FULL;
     CharacterManager::gameStage = CharacterManager::STAGE::II;
@@ -55,12 +55,14 @@ TEST_F(LakeScene, WithoutTheTopNodeThePairFaintsShortOfTheCity) {
     for (Object* star : {&a, &b, &*Utility::CamTr()}) star->setZ(world::topLight - 100);
 
     float highest = 0;
-    for (int frame = 0; frame < 60 * 30; ++frame) {
-        for (Object* star : {&a, &b}) star->setX(world::centreX + 25);
-        run();
-        highest = std::max(highest, b.z());
-    }
-    EXPECT_GT(highest, world::topLight);
+    const auto crossesTheTop = [&](bool upward) {
+        return runUntil([&] {
+            for (Object* star : {&a, &b}) star->setX(world::centreX + 25);
+            highest = std::max(highest, b.z());
+            return (b.z() > world::topLight) == upward;
+        });
+    };
+    for (const bool upward : {true, false, true}) ASSERT_TRUE(crossesTheTop(upward));
     EXPECT_LT(highest, world::stageIII - 20);
 }
 
