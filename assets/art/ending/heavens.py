@@ -50,4 +50,6 @@ def galaxy(width, height):
 
 for number in (1, 2, 3):
     save(f"cloud_{number}", 1024, 448, list(cloud_bank(number * 3, 1024, 448)))
+save("dusk", 256, 256, [radial("fade", [(step / 12, "#fff", math.cos(step * math.pi / 24) ** 2) for step in range(13)]),
+                        tag("rect", width=256, height=256, fill="url(#fade)")])
 save("galaxy", 2048, 768, list(galaxy(2048, 768)))

@@ -49,7 +49,7 @@ constexpr float pageTime = 11.5f;
 void addLine(Object& page, std::string words, float y, float size, float strength = 1) {
     auto& line = page.addChild("Line", {0, y, 0}).add<TextRenderer>();
     line.text = std::move(words);
-    line.style = {.size = size, .color = white.withAlpha(0), .letterSpacing = size < 3 ? 0.16f : 0.06f};
+    line.style = {.size = size, .color = white.withAlpha(0), .weight = size < 3 ? TextStyle::Weight::Regular : TextStyle::Weight::Light, .letterSpacing = size < 3 ? 0.16f : 0.06f};
     line.material.color = ending::paleGold.withAlpha(strength);
     line.sortingLayer = SortingLayer::Foreground;
 }
@@ -121,9 +121,9 @@ void addPages(Object& content) {
 /// The camera looks past the tower's left, and draws back from it for as long as the credits last.
 Object& addDriftingCamera(Object& root) {
     Object& rig = root.addChild("CameraRig");
-    const Path drift{{0, ending::top + Vec3{-370, 720, 20}}, {100, ending::top + Vec3{-520, 1000, 0}}};
+    const Path drift{{0, ending::top + Vec3{-370, 720, -130}}, {100, ending::top + Vec3{-520, 1000, -170}}};
     rig.setPosition(drift(0)).add<Animator>().addState("drift", 100).moves(rig, drift);
-    return addCamera(rig, {}).setLocalEuler(facingPlay + xAxis * 10);
+    return addCamera(rig, {});
 }
 
 }  // namespace
@@ -146,9 +146,9 @@ void buildCredits(Object& root) {
     Object& content = camera.addChild("Pages", {0, 0, pageDistance});
     addPages(content);
     auto& dusk = camera.addChild("Dusk", {pageX, 4, pageDistance}).add<SpriteRenderer>();
-    dusk.setPicture("common/cloud_1");
-    dusk.size = {210, 150};
-    dusk.color = rgb(0x0b0c2c, 0.85f);
+    dusk.setPicture("ending/dusk");
+    dusk.size = {190, 120};
+    dusk.color = rgb(0x12143c, 0.85f);
     ending::addSkipButton(root);
 
     Object& manager = root.addChild("CreditManager");

@@ -41,13 +41,13 @@ auto alphaOf(Ref<SpriteRenderer> sprite) {
 
 /// The star at the top grows as the camera draws back, so that it stays the brightest of all.
 void addLighting(Animator& animator, Object& root, const Cast& cast) {
-    const Ref wave = addLight(root, "Wave", "meteors/shock_ring", top, 2, paleGold.withAlpha(0));
+    const Ref wave = addLight(root, "Wave", "meteors/shock_ring", top, 2.05f, paleGold.withAlpha(0));
     animator.addState("lighting", 40)
         .track(Curve::eased({{0, 0}, {2.5, 1}}), alphaOf(cast.centerStar))
         .scales(cast.centerStar->object(), {{0, 0.5f}, {3, 1.4f}, {6, 3.5f}, {11, 10}, {16, 14}, {24, 15}})
         .track(Curve::eased({{7, 0.22f}, {22, 0.85f}}), alphaOf(cast.galaxy))
         .track(Curve::eased({{0.5, 0}, {2, 0.3f}, {12, 0.2f}, {20, 0}}), alphaOf(wave))
-        .pose([wave](float time) { wave->object().setLocalScale(CharacterManager::endLightenedRange * 1.05f + time); })
+        .pose([wave](float) { wave->object().setLocalScale(CharacterManager::endLightenedRange); })
         .track(Curve{{0, 70}, {3, 40}, {9, 0}}, [lines = cast.speedLines](float rate) {
             lines->enable = rate > 0;
             lines->emissionRate = rate;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float dawn = world::endingStart + 150, dawning = 420;
 /// The clouds reach up to here, from the tower's top.
-constexpr float cloudLine = -760;
+constexpr float cloudLine = -900;
 
 Object& addFromDawn(Object& root, std::string_view name) {
     Object& group = root.addChild(name);
@@ -19,25 +19,45 @@ Object& addFromDawn(Object& root, std::string_view name) {
     return group;
 }
 
-void addCloud(Object& parent, Dice& dice, Vec3 at, float width, Color color, SortingLayer layer) {
+struct CloudRow {
+    float depth, z, width;
+    Color color;
+    SortingLayer layer = SortingLayer::Background;
+};
+
+Object& addCloud(Object& parent, Dice& dice, const CloudRow& row, float x) {
     const std::string picture = format("ending/cloud_{}", dice.whole(1, 4));
-    const SpriteLook look{.at = at,
-                          .width = width * dice.between(0.8f, 1.2f),
-                          .color = color,
-                          .layer = layer,
-                          .order = layer == SortingLayer::Midground ? 40 : 0,
+    const SpriteLook look{.at = {x, -row.depth - dice.between(0, 9), row.z + dice.between(-0.06f, 0.06f) * row.width},
+                          .width = row.width * dice.between(0.75f, 1.25f),
+                          .color = row.color,
+                          .layer = row.layer,
+                          .order = 40,
                           .mirrored = dice.value() < 0.5f};
-    addSprite(parent, "Cloud", picture, look).object().add<SimpleWrapUp>();
+    return addSprite(parent, "Cloud", picture, look).object();
 }
 
-/// Fills the distance at which things repeat at that depth.
-void addCloudRow(Object& parent, Dice& dice, float depth, float z, int count, float width, Color color) {
-    const float spacing = (600 + depth * 8 / 3) / count, first = dice.between(0, spacing);
+/// Unbroken, and wider than the widest view from the camera's full height.
+void addCloudBank(Object& parent, Dice& dice, const CloudRow& row) {
+    const float spacing = row.width * 0.5f;
+    const int aSide = static_cast<int>((1550 + row.depth) * 1.7f / spacing);
+    for (int i = -aSide; i <= aSide; ++i) addCloud(parent, dice, row, top.x + i * spacing);
+}
+
+/// A few, over the distance at which things repeat at that depth.
+void addStrayClouds(Object& parent, Dice& dice, const CloudRow& row, int count) {
+    const float spacing = (600 + row.depth * 8 / 3) / count, first = dice.between(0, spacing);
     for (int i = 0; i < count; ++i) {
-        const Vec3 at{first + (i - count / 2.f + dice.between(-0.2f, 0.2f)) * spacing, -depth - i,
-                      z + dice.between(-0.09f, 0.09f) * width};
-        addCloud(parent, dice, at, width, color, SortingLayer::Background);
+        addCloud(parent, dice, row, first + (i + dice.between(-0.25f, 0.25f)) * spacing).add<SimpleWrapUp>();
     }
+}
+
+/// From far to near; the last bank lies before the tower's foot.
+void addCloudSea(Object& root, Dice& dice) {
+    Object& sea = root.addChild("CloudSea");
+    sea.add<HeightFade>(Curve::eased({{world::endStation - 520, 0}, {world::endStation - 100, 1}}));
+    addCloudBank(sea, dice, {1900, top.z - 1850, 1700, rgb(0x9c90d8, 0.5f)});
+    addCloudBank(sea, dice, {1200, top.z - 1680, 1400, rgb(0xbcaae0, 0.8f)});
+    addCloudBank(sea, dice, {world::endTowerDepth - 15, world::endTowerBottom + 20, 640, rgb(0xe8dcf4), SortingLayer::Midground});
 }
 
 Color starColor(Dice& dice) {
@@ -47,18 +67,18 @@ Color starColor(Dice& dice) {
 
 /// Stars grow with their distance from the tower, since the camera draws back as fast as they light.
 SpriteRenderer& addStar(Object& parent, Dice& dice, Vec3 offset, float size) {
-    const float width = size * (7 + 0.03f * std::min(offset.length(), 800.f));
+    const float width = size * (4 + 0.034f * std::min(offset.length(), 800.f));
     return addSprite(parent, "Star", "ending/sky_star",
                      {.at = offset,
                       .width = width,
                       .color = starColor(dice),
                       .blend = Blend::Additive,
-                      .layer = SortingLayer::MidgroundDeep,
+                      .layer = SortingLayer::Background,
                       .order = -1});
 }
 
 /// Mostly small, with a rare great one.
-float magnitude(Dice& dice) { return 0.38f + 1.7f * std::pow(dice.value(), 7.f); }
+float magnitude(Dice& dice) { return 0.46f + 1.9f * std::pow(dice.value(), 7.f); }
 
 Vec3 around(float degrees, float radius) { return Rotation::about(yAxis, degrees) * zAxis * radius; }
 
@@ -132,12 +152,12 @@ SpriteRenderer& addHeavens(Object& root) {
     addSky(root,
            {{dawn, {{0, rgb(0x3a2452)}, {0.5, rgb(0x1e1844)}, {1, rgb(0x0e0e2e)}}},
             {world::endStation - 300,
-             {{0, rgb(0xb87084)}, {0.35, rgb(0x6c4a88)}, {0.7, rgb(0x35317a)}, {1, rgb(0x1c1f58)}}},
+             {{0, rgb(0xa06880)}, {0.35, rgb(0x5c4280)}, {0.7, rgb(0x2c2a6c)}, {1, rgb(0x15184a)}}},
             {world::endToFade - 200,
              {{0, rgb(0x96608a)}, {0.35, rgb(0x524284)}, {0.7, rgb(0x282a6c)}, {1, rgb(0x14184a)}}},
             {world::endTowerTop, {{0, rgb(0x62457c)}, {0.3, rgb(0x332e6c)}, {0.65, rgb(0x171b4e)}, {1, rgb(0x090c2c)}}},
             {world::endTowerTop + 400,
-             {{0, rgb(0x9a6084)}, {0.2, rgb(0x4a3878)}, {0.5, rgb(0x1b1e56)}, {1, rgb(0x080a28)}}}});
+             {{0, rgb(0x9a6084)}, {0.22, rgb(0x44336e)}, {0.5, rgb(0x151848)}, {1, rgb(0x05071e)}}}});
     addBackdrop(root, "FarStars", "common/stars",
                 {.depth = 2200,
                  .tileWidth = 3300,
@@ -171,18 +191,12 @@ SpriteRenderer& addHeavens(Object& root) {
 void addClouds(Object& root, bool inGame) {
     Object& clouds = addFromDawn(root, "Clouds");
     Dice dice{72};
-    // The sea of cloud on which the tower stands, from far to near.
-    addCloudRow(clouds, dice, 1900, top.z - 1560, 6, 1900, rgb(0xb79ad0, 0.55f));
-    addCloudRow(clouds, dice, 1400, top.z - 1560, 5, 1600, rgb(0xd0acd4, 0.75f));
-    addCloudRow(clouds, dice, 1100, top.z - 1560, 5, 1300, rgb(0xe4c4e0, 0.9f));
-    for (const Vec3 at : {Vec3{-170, -150, -905}, {190, -140, -925}, {-20, -130, -950}}) {
-        addCloud(clouds, dice, top + at, 400, white, SortingLayer::Midground);
-    }
+    addCloudSea(root, dice);
     if (!inGame) return;
-    for (float z = world::endingStart + 100; z < world::endStation - 100; z += 210) {
+    for (float z = world::endingStart + 100; z < world::endStation - 100; z += 170) {
         const float light = progress(world::endingStart - 200, world::endStation - 400, z);
-        addCloudRow(clouds, dice, 240, z, 3, 300, lerp(rgb(0x4a4488, 0.6f), rgb(0xf0dcf0, 0.85f), light));
-        addCloudRow(clouds, dice, 520, z + 100, 3, 560, lerp(rgb(0x40407c, 0.4f), rgb(0xc4a8dc, 0.6f), light));
+        addStrayClouds(clouds, dice, {200, z, 290, lerp(rgb(0x5a5498, 0.7f), rgb(0xe4d8f4, 0.9f), light)}, 3);
+        addStrayClouds(clouds, dice, {480, z + 80, 520, lerp(rgb(0x484890, 0.4f), rgb(0xa8a0e0, 0.5f), light)}, 3);
     }
     Object& air = clouds.addChild("Motes", {0, -20, 0});
     air.add<Escort>(Utility::CamTr());

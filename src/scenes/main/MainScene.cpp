@@ -2,7 +2,9 @@
 #include "chapters/start/TestManager.h"
 #include "core/audio/ListenerManager.h"
 #include "core/flow/GameController.h"
+#include "core/scenery/Overlays.h"
 #include "scenes/Journey.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/World.h"
 #include "scenes/city/City.h"
 #include "scenes/lake/Lake.h"
@@ -44,11 +46,21 @@ void addChapterStarts(Object& controller, const LakeParts& lake, const CityParts
     controller.add<CreditParticle>();
 }
 
+/// It closes in round the pair in the blizzard and the fall. Wide enough for a screen of 21 by 9.
+void addVignette(Object& camera) {
+    Object& vignette = camera.addChild("Vignette", {0, 0, 1});
+    attachSprite(vignette, "common/vignette", {.width = 2.8f, .height = 1.4f, .layer = SortingLayer::Foreground, .order = 900});
+    auto& focus = vignette.add<VisionFocus>();
+    focus.snowColor = rgb(0x141e30);
+    focus.meteorColor = rgb(0x05020f);
+}
+
 }  // namespace
 
 void buildMain(Object& root) {
     Object& controller = addPairGame(root);
     addCheckPoints(root);
+    addVignette(root.child("Main Camera"));
     streamLaterChapters(root, controller.get<GameController>());
 
     // The lake, and chapters I and II

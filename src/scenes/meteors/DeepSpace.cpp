@@ -11,7 +11,7 @@
 namespace lirrow::meteors {
 namespace {
 
-constexpr float first = world::stageVI + 100, last = world::death + 100, fade = 380;
+constexpr float first = world::stageVI + 100, last = world::death + 330, fade = 380;
 
 Object& addChapterLong(Object& root, std::string_view name) {
     Object& group = root.addChild(name);
@@ -29,13 +29,13 @@ void addGas(Object& root) {
     addBackdrop(root, "Violet", "meteors/nebula_violet",
                 {.depth = 900,
                  .tileWidth = 1900,
-                 .colorAt = shownBetween(first, last, fade, white.withAlpha(0.8f)),
+                 .colorAt = shownBetween(first, last, fade, white.withAlpha(0.62f)),
                  .drift = {2, -3},
                  .blend = Blend::Additive,
                  .order = -8});
     const Gradient anger = Gradient::eased({{first + 250, white.withAlpha(0)},
                                             {world::asteroids, white.withAlpha(0.5f)},
-                                            {last - 100, white.withAlpha(0.7f)},
+                                            {last - 100, white.withAlpha(0.5f)},
                                             {last + fade, white.withAlpha(0)}});
     addBackdrop(
         root, "Ember", "meteors/nebula_ember",

@@ -40,10 +40,10 @@ void addDarkness(Object& root) {
 /// Its alpha is set from outside, so the colours carry the strength.
 void addCoreGlow(Object& root) {
     Object& glow = root.addChild("EndingCoreGlow");
-    addLight(glow, "Glow", "common/glow", 16, whiteGold * 0.75f);
-    const Ref<RotatingXYZ> inner = spin(addLight(glow, "Rays", "meteors/rays", 13, gold * 0.7f).object(), 9);
+    addLight(glow, "Glow", "common/glow", 16, gold * 0.4f);
+    const Ref<RotatingXYZ> inner = spin(addLight(glow, "Rays", "meteors/rays", 15, gold * 0.4f).object(), 9);
     Object& flipped = glow.addChild("Flipped").setLocalEuler({0, 0, 180});
-    auto& outer = addLight(flipped, "CounterRays", "meteors/rays", 9, whiteGold * 0.6f);
+    auto& outer = addLight(flipped, "CounterRays", "meteors/rays", 10, whiteGold * 0.3f);
     auto& lock = glow.add<EndStarSphereParLockRotate>();
     lock.myScript = spin(outer.object(), 0);
     lock.toFollowScript = inner;
@@ -71,15 +71,15 @@ void addSparkSphere(Object& root) {
 void addBlaze(Object& root) {
     Object& blaze = addEscort(root, "Blaze", Utility::GetATr());
     blaze.add<StageFade>(StageFade::Opacities{.revival = 1}, 0.7f);
-    addLight(blaze, "Warmth", "common/glow", 150, rgb(0xffb060, 0.4f));
-    spin(addLight(blaze, "Shafts", "meteors/rays", 84, gold.withAlpha(0.2f)).object(), -4);
-    addLight(blaze, "Flare", "common/glow", 110, whiteGold.withAlpha(0.5f)).size.y = 4;
+    addLight(blaze, "Warmth", "common/glow", 150, rgb(0xffa050, 0.2f));
+    spin(addLight(blaze, "Shafts", "meteors/rays", 96, gold.withAlpha(0.13f)).object(), -4);
+    addLight(blaze, "Flare", "common/glow", 120, whiteGold.withAlpha(0.45f)).size.y = 2.5f;
 
     Object& gilding = root.addChild("Gilding");
     gilding.add<StageFade>(StageFade::Opacities{.revival = 1, .burnOut = 0.25f}, 0.15f);
     addBackdrop(
         gilding, "Gas", "meteors/nebula_white",
-        {.depth = 210, .tileWidth = 560, .colorAt = {{0, rgb(0xff9c4a, 0.3f)}}, .blend = Blend::Additive, .order = -5});
+        {.depth = 210, .tileWidth = 560, .colorAt = {{0, rgb(0xffa23a, 0.2f)}}, .blend = Blend::Additive, .order = -5});
 }
 
 /// A flash, a ring that runs out over the whole view, and a spray of sparks.
@@ -122,11 +122,18 @@ void makeFlow(Object& flow) {
     flow.add<EndingEnergyFlow>();
 }
 
+/// The sky holds its breath while star A's light passes over.
+void addHush(Object& root) {
+    Object& hush = addEscort(root, "Hush", Utility::CamTr());
+    hush.add<StageFade>(StageFade::Opacities{.burnOut = 1}, 0.15f);
+    addSprite(hush, "Veil", "common/white", {.width = 700, .color = rgb(0x04020e, 0.55f), .order = darknessOrder});
+}
+
 /// Star B gathers the light that it is given.
 void addInheritance(Object& root) {
     Object& glow = addEscort(root, "Inheritance", Utility::GetBTr());
     glow.add<StageFade>(StageFade::Opacities{.burnOut = 1}, 0.04f);
-    addLight(glow, "Glow", "common/glow", 70, gold.withAlpha(0.45f));
+    addLight(glow, "Glow", "common/glow", 70, gold.withAlpha(0.3f));
 }
 
 }  // namespace
@@ -139,6 +146,7 @@ void addSetPieces(Object& root) {
     addShock(root, LV6STAGE::REVIVE, 2.4f, 120);
     addShock(root, LV6STAGE::DEATH, 2, 260);
     root.addChild("EndEnergyFlows").add<EndEnergyFlowManager>().endFlowPrefab = {"EndingEnergyFlow", makeFlow};
+    addHush(root);
     addInheritance(root);
 }
 
