@@ -36,6 +36,16 @@ def rays(size, seed, count, widest):
     yield tag("g", *blades, filter="url(#soft)")
 
 
+def blaze(size):
+    """Four long points with four short ones between them."""
+    middle = size / 2
+    yield linear("fade", [(0, "#fff", 0), (0.5, "#fff", 0.8), (1, "#fff")]) + blur("soft", 0.9)
+    for turn in range(0, 360, 45):
+        reach, half = (middle, 22) if turn % 90 == 0 else (middle * 0.58, 13)
+        yield tag("path", d=f"M{-half} 0Q-3 {-reach * 0.2} 0 {-reach}Q3 {-reach * 0.2} {half} 0Z", fill="url(#fade)",
+                  filter="url(#soft)", transform=f"translate({middle} {middle}) rotate({turn})")
+
+
 def shock_ring(size):
     """A thin bright front with a long wake inside it."""
     yield radial("front", [(0.5, "#fff", 0), (0.8, "#fff", 0.08), (0.92, "#fff", 0.3), (0.955, "#fff", 0.85), (0.97, "#fff", 0.25), (1, "#fff", 0)])
@@ -44,4 +54,5 @@ def shock_ring(size):
 
 save("tail", 160, 768, list(tail(160, 768)))
 save("rays", 768, 768, list(rays(768, 4, 64, 0.045)))
+save("blaze", 512, 512, list(blaze(512)))
 save("shock_ring", 512, 512, list(shock_ring(512)))

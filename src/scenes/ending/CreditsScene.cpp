@@ -49,7 +49,10 @@ constexpr float pageTime = 11.5f;
 void addLine(Object& page, std::string words, float y, float size, float strength = 1) {
     auto& line = page.addChild("Line", {0, y, 0}).add<TextRenderer>();
     line.text = std::move(words);
-    line.style = {.size = size, .color = white.withAlpha(0), .weight = size < 3 ? TextStyle::Weight::Regular : TextStyle::Weight::Light, .letterSpacing = size < 3 ? 0.16f : 0.06f};
+    line.style = {.size = size,
+                  .color = white.withAlpha(0),
+                  .weight = size < 3 ? TextStyle::Weight::Regular : TextStyle::Weight::Light,
+                  .letterSpacing = size < 3 ? 0.16f : 0.06f};
     line.material.color = ending::paleGold.withAlpha(strength);
     line.sortingLayer = SortingLayer::Foreground;
 }

@@ -34,6 +34,8 @@ void liftTo(float z) { CharacterManager::checkPointZPos = z; }
 /// The pair in full flight, in its golden colours, under a night sky.
 void addNightFlight(Object& root, float z) {
     Object& controller = addPairGame(root, {{centreX - 3, 0, z}, {centreX, 0, z}});
+    root.child("Marks/Lv3_LeftBoundary").setX(centreX - 25);
+    root.child("Marks/Lv3_RightBoundary").setX(centreX + 25);
     addSaveData(root);
     addSoundBank(root);
     controller.add<ListenerManager>();
@@ -41,6 +43,7 @@ void addNightFlight(Object& root, float z) {
     addCue(root, z - 10, [] {
         CharacterManager::gameStage = CharacterManager::STAGE::III;
         CharacterManager::reachGround = true;
+        for (const auto reflection : {CharacterManager::a2Tr, CharacterManager::b2Tr}) reflection->setActive(false);
         CharacterManager::instance().SetColorAndTrailImediately();
         CameraManager::instance().SetUpCamera();
     });
@@ -58,6 +61,8 @@ SpriteRenderer& addSmallTower(Object& root, Vec3 top, float starAlpha) {
     Object& tower = root.addChild("Tower", top);
     auto& star = addLight(tower, "Star", "ending/sky_star", {}, 22, paleGold.withAlpha(starAlpha));
     addStoreys(tower, 11, star, false);
+    const SpriteLook cloud{.at = {0, 0, -830}, .width = 420, .layer = SortingLayer::Midground, .order = 40};
+    addSprite(tower, "Cloud", "ending/cloud_1", cloud);
     return star;
 }
 
@@ -105,7 +110,7 @@ void addNova(Object& root) {
         asteroids.emplace_back(asteroid);
     }
     addCue(root, nova, [explosion = Ref(addExplosion(root))] { explosion->start(explosion->Explode()); });
-    addCue(root, nova + 55, [asteroids] {
+    addCue(root, nova + 22, [asteroids] {
         for (const auto asteroid : asteroids) {
             asteroid->HitEffect(asteroid->object().position(), 1, 1);
             asteroid->BreakMeteor();
@@ -131,7 +136,8 @@ void buildEarlierEnding(Object& root) {
     addTowers(root);
     addNova(root);
     addDissolve(root);
-    addCue(root, setOut + 5, [] { liftTo(secondFoot - 40); });
+    addCue(root, setOut + 5, [] { liftTo(nova - 70); });
+    addCue(root, nova + 110, [] { liftTo(secondFoot - 40); });
     addCue(root, secondTop + 250, [] { liftTo(finish); });
     root.addChild("End").add<CreditLevelManager>();
 
@@ -152,11 +158,10 @@ void buildFlownCredits(Object& root) {
         auto& line = texts.addChild("Line", {55, -30, 80}).setLocalEuler(facingPlay).add<TextRenderer>();
         line.text = words;
         line.style = {.size = 3.4f, .color = paleGold, .letterSpacing = 0.1f};
-        addLight(pictures, "Picture", format("ending/tier_{}_light", pictures.childCount() % 3 + 1), {}, 26,
-                 lampGold.withAlpha(0.6f));
+        addSprite(pictures, "Picture", format("meteors/tower_{}", pictures.childCount() % 3 + 1), {.height = 50});
     }
     root.addChild("Dive").add<CreditDive>().DiveSpeed = 2.2f;
-    addLight(root, "Galaxy", "ending/galaxy", {centreX, -1200, 400}, 3200, white.withAlpha(0.7f))
+    addLight(root, "Galaxy", "ending/galaxy", {centreX, -1200, 400}, 3200, white.withAlpha(0.4f))
         .object()
         .add<CreditBackgroundFollow>();
     root.addChild("End", {0, 0, lineZ * (std::size(lines) + 0.5f)}).add<EndGame>().bTr = root.child("Char2");

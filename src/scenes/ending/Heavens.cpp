@@ -57,7 +57,8 @@ void addCloudSea(Object& root, Dice& dice) {
     sea.add<HeightFade>(Curve::eased({{world::endStation - 520, 0}, {world::endStation - 100, 1}}));
     addCloudBank(sea, dice, {1900, top.z - 1850, 1700, rgb(0x9c90d8, 0.5f)});
     addCloudBank(sea, dice, {1200, top.z - 1680, 1400, rgb(0xbcaae0, 0.8f)});
-    addCloudBank(sea, dice, {world::endTowerDepth - 15, world::endTowerBottom + 20, 640, rgb(0xe8dcf4), SortingLayer::Midground});
+    addCloudBank(sea, dice,
+                 {world::endTowerDepth - 15, world::endTowerBottom + 20, 640, rgb(0xe8dcf4), SortingLayer::Midground});
 }
 
 Color starColor(Dice& dice) {

@@ -40,7 +40,8 @@ void addDarkness(Object& root) {
 /// Its alpha is set from outside, so the colours carry the strength.
 void addCoreGlow(Object& root) {
     Object& glow = root.addChild("EndingCoreGlow");
-    addLight(glow, "Glow", "common/glow", 16, gold * 0.4f);
+    addLight(glow, "Glow", "common/glow", 16, gold * 0.3f);
+    addLight(glow, "Points", "meteors/blaze", 19, whiteGold * 0.85f);
     const Ref<RotatingXYZ> inner = spin(addLight(glow, "Rays", "meteors/rays", 15, gold * 0.4f).object(), 9);
     Object& flipped = glow.addChild("Flipped").setLocalEuler({0, 0, 180});
     auto& outer = addLight(flipped, "CounterRays", "meteors/rays", 10, whiteGold * 0.3f);

@@ -13,7 +13,7 @@ using Pair = CharacterManager;
 /// Flies from lamp to lamp. After a miss it follows the companion back, or as two players sinks back.
 class CitySkill : public Skill {
     bool play(Hands& hands) override {
-        if (Pair::gameStage != Pair::STAGE::III) return false;
+        if (Pair::gameStage != Pair::STAGE::III || !findObject("Level_3_Sunshine")) return false;
         if (const Ref<Lights> lamp = city::District::nextLamp()) {
             visit(hands, lamp);
         } else if (CityFinish::isFinished) {

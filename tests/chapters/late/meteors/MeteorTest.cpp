@@ -129,6 +129,13 @@ TEST_F(Meteors, AGeneratorWithUnequalArraysUsesWhatAllThreeHave) {
     EXPECT_EQ(findAll<MeteorMovement>().size(), 3);
 }
 
+TEST_F(Meteors, StarAGrowsHoweverWellItShieldsStarB) {
+    add<AimedMeteors>({0, 0, 12500}).meteorPrefab = meteors::largeMeteor();
+    Pair::Lv6Stage = REVIVE;
+    keepTogether();
+    EXPECT_TRUE(runUntil([&] { return starA.localScale().x > 4; }, 35));
+}
+
 TEST_F(Meteors, AFieldHoldsTheSameAsteroidsOnlyWhileInView) {
     auto& field = place("Field", {0, 0, 12300}).setLocalScale({20, 10, 1}).add<AsteroidsGenerator>();
     field.prefabTr = meteors::asteroid();
