@@ -4,9 +4,9 @@
 #include "core/flow/GameController.h"
 #include "core/scenery/Overlays.h"
 #include "scenes/Journey.h"
-#include "scenes/kit/Kit.h"
 #include "scenes/World.h"
 #include "scenes/city/City.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/lake/Lake.h"
 #include "scenes/lights/Lights.h"
 #include "scenes/main/Game.h"
@@ -49,7 +49,8 @@ void addChapterStarts(Object& controller, const LakeParts& lake, const CityParts
 /// It closes in round the pair in the blizzard and the fall. Wide enough for a screen of 21 by 9.
 void addVignette(Object& camera) {
     Object& vignette = camera.addChild("Vignette", {0, 0, 1});
-    attachSprite(vignette, "common/vignette", {.width = 2.8f, .height = 1.4f, .layer = SortingLayer::Foreground, .order = 900});
+    attachSprite(vignette, "common/vignette",
+                 {.width = 2.8f, .height = 1.4f, .layer = SortingLayer::Foreground, .order = 900});
     auto& focus = vignette.add<VisionFocus>();
     focus.snowColor = rgb(0x141e30);
     focus.meteorColor = rgb(0x05020f);

@@ -41,7 +41,6 @@ void addDarkness(Object& root) {
 void addCoreGlow(Object& root) {
     Object& glow = root.addChild("EndingCoreGlow");
     addLight(glow, "Glow", "common/glow", 16, gold * 0.3f);
-    addLight(glow, "Points", "meteors/blaze", 19, whiteGold * 0.85f);
     const Ref<RotatingXYZ> inner = spin(addLight(glow, "Rays", "meteors/rays", 15, gold * 0.4f).object(), 9);
     Object& flipped = glow.addChild("Flipped").setLocalEuler({0, 0, 180});
     auto& outer = addLight(flipped, "CounterRays", "meteors/rays", 10, whiteGold * 0.3f);
@@ -75,6 +74,11 @@ void addBlaze(Object& root) {
     addLight(blaze, "Warmth", "common/glow", 150, rgb(0xffa050, 0.2f));
     spin(addLight(blaze, "Shafts", "meteors/rays", 96, gold.withAlpha(0.13f)).object(), -4);
     addLight(blaze, "Flare", "common/glow", 120, whiteGold.withAlpha(0.45f)).size.y = 2.5f;
+
+    // On the star itself, so as to grow with it.
+    Object& crown = Utility::GetATr()->addChild("Crown");
+    crown.add<StageFade>(StageFade::Opacities{.revival = 1}, 2);
+    addLight(crown, "Points", "meteors/blaze", 8.3f, whiteGold.withAlpha(0.85f));
 
     Object& gilding = root.addChild("Gilding");
     gilding.add<StageFade>(StageFade::Opacities{.revival = 1, .burnOut = 0.25f}, 0.15f);

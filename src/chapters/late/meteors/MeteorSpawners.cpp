@@ -72,6 +72,7 @@ void AimedMeteors::onFrame() {
 }
 
 void AimedMeteors::aim() const {
+    const float lean = std::copysign(slant, Utility::GetATr()->x() - Utility::GetBTr()->x());
     const Vec3 starVelocity{CharacterManager::xSpeed[CharacterManager::b], 0,
                             CharacterManager::upSpeed[CharacterManager::b]};
     const Vec3 closing = Vec3{lean, 0, -1}.normalized() * speed - starVelocity;

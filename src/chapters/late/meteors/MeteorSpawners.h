@@ -37,7 +37,7 @@ private:
 };
 
 /// Star A grows in the revival only after star B has been struck, which a careful player could prevent. So from its
-/// object's height to the breaking point, this sends meteors at star B from the side until that has happened.
+/// object's height to the breaking point, this sends meteors at star B from its open side until that has happened.
 class AimedMeteors : public Behaviour {
 public:
     Template meteorPrefab;
@@ -47,7 +47,7 @@ private:
     void onFrame() override;
     void aim() const;
 
-    static constexpr float flightTime = 1.6f, pause = 2.2f, speed = 45, lean = -1.5f;
+    static constexpr float flightTime = 1.6f, pause = 2.2f, speed = 45, slant = 1.5f;
     float ungrownScale = 0, timer = 0;
 };
 
