@@ -1,5 +1,6 @@
 #include "drive/Monkey.h"
 
+#include "core/flow/GameController.h"
 #include "engine/Engine.h"
 #include "engine/canvas/Controls.h"
 #include "engine/render/Screen.h"
@@ -11,7 +12,8 @@ namespace lirrow {
 void Monkey::play(Hands& hands) {
     if ((timeLeft_ -= Time::realDelta()) <= 0) changeMind();
     for (const int player : {0, 1}) hands.steer(player, sides_[player]);
-    if (key_) hands.hold(*key_);
+    const bool wouldQuit = key_ == Key::Escape && !GameController::findInstance();
+    if (key_ && !wouldQuit) hands.hold(*key_);
     if (finger_) hands.touch(*finger_ += swipe_ * Time::realDelta());
 }
 
@@ -30,7 +32,7 @@ void Monkey::changeMind() {
 
 void Monkey::meddle() {
     if (once(3)) key_ = static_cast<Key>(dice_.whole(0, static_cast<int>(Key::Count)));
-    if (key_ == Key::R && !once(10)) key_.reset();  // or no game would get far
+    if (key_ == Key::R && !once(5)) key_.reset();  // or no game would get far
     if (once(200)) Engine::pauseApplication(true);
     if (once(100)) InputFeed::gamepad(once(2));
     if (once(20)) InputFeed::trigger(once(2) ? Trigger::Left : Trigger::Right, once(3) ? 1 : 0);
