@@ -252,7 +252,7 @@ TEST_F(Drawing, ACaptureObeysTheCullingMaskAndLeavesTheScreenAlone) {
 }
 
 TEST_F(Drawing, AReleasedPictureComesBack) {
-    auto& sprite = addSprite(root(), "Flag", flag, {.width = 40});
+    auto& sprite = addSprite(root(), "Large", painted(600, [](int, int) { return red; }), {.width = 40});
     for (const bool shown : {true, false, false, true}) {
         sprite.setEnabled(shown);
         draw();

@@ -5,18 +5,8 @@
 namespace lirrow {
 namespace {
 
-constexpr int pageSide = 2080;  ///< a power of two, and room for the borders
 constexpr std::size_t budgetBytes = std::size_t{120} << 20;
 constexpr int mostDecodedAtOnce = 4;
-
-bool fitsIn(const Mipmap& mipmap, std::size_t side) {
-    const Bitmap& image = mipmap.image;
-    return image.pixels.size() <= side * side && std::max(image.width, image.height) <= pageSide;
-}
-
-/// Sparks and glows are everywhere; on pages of their own they break no batch.
-bool isSmall(const Mipmap& mipmap) { return fitsIn(mipmap, 264); }
-bool isWorthPacking(const Mipmap& mipmap) { return fitsIn(mipmap, 520); }
 
 }  // namespace
 
@@ -93,10 +83,12 @@ void Atlas::install(Entry& entry) {
     const std::vector<Mipmap> decoded = entry.decoded.get();
     entry.state = Entry::State::Present;
     --decoding_;
-    if (decoded.empty()) entry.picture.source().reportDamage();
+    if (decoded.empty()) return entry.picture.source().reportDamage();
+    Book* book = entry.wrapping == Wrap::clamp ? bookFor(decoded[0].image) : nullptr;
+    entry.stays = book == &smallBook_;
     for (const Mipmap& mipmap : decoded) {
-        if (entry.wrapping == Wrap::clamp && isWorthPacking(mipmap)) {
-            pack(entry, mipmap, isSmall(decoded[0]) ? smallPage_ : largePage_);
+        if (book) {
+            pack(entry, mipmap, *book);
         } else {
             entry.sheets.push_back(makeSheet(mipmap.image.width, mipmap.image.height, entry.wrapping));
             entry.regions.push_back(entry.sheets.back()->add(mipmap).value_or(Region{}));
@@ -104,11 +96,19 @@ void Atlas::install(Entry& entry) {
     }
 }
 
-void Atlas::pack(Entry& entry, const Mipmap& mipmap, std::weak_ptr<Sheet>& openPage) {
-    std::shared_ptr<Sheet> page = openPage.lock();
+Atlas::Book* Atlas::bookFor(const Bitmap& image) {
+    for (Book* book : {&smallBook_, &mediumBook_}) {
+        const bool fits = image.width <= book->pageWidth && image.height <= book->pageHeight;
+        if (fits && std::ssize(image.pixels) <= book->mostPixels) return book;
+    }
+    return nullptr;
+}
+
+void Atlas::pack(Entry& entry, const Mipmap& mipmap, Book& book) {
+    std::shared_ptr<Sheet> page = book.openPage.lock();
     std::optional<Region> region = page ? page->add(mipmap) : std::nullopt;
     if (!region) {
-        openPage = page = makeSheet(pageSide, pageSide, Wrap::clamp);
+        book.openPage = page = makeSheet(book.pageWidth, book.pageHeight, Wrap::clamp);
         region = page->add(mipmap);
     }
     entry.sheets.push_back(page);
@@ -131,7 +131,7 @@ std::size_t Atlas::bytesInUse() {
 bool Atlas::releaseOldest() {
     Entry* oldest = nullptr;
     for (Entry& entry : entries_) {
-        const bool isUnused = entry.state == Entry::State::Present && entry.lastWanted < frame_ - 1;
+        const bool isUnused = entry.state == Entry::State::Present && !entry.stays && entry.lastWanted < frame_ - 1;
         if (isUnused && (!oldest || entry.lastWanted < oldest->lastWanted)) oldest = &entry;
     }
     if (oldest) *oldest = {};

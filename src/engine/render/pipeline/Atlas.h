@@ -33,6 +33,7 @@ private:
         enum class State { Absent, Decoding, Present };
 
         State state = State::Absent;
+        bool stays = false;  ///< releasing it would free nothing
         long lastWanted = 0;
         Wrap wrapping = Wrap::clamp;
         Picture picture;
@@ -41,11 +42,18 @@ private:
         std::vector<std::shared_ptr<Sheet>> sheets;  ///< a sheet lives as long as a picture on it
     };
 
+    /// The pages on which pictures up to some size are packed. Larger ones get textures of their own.
+    struct Book {
+        int mostPixels, pageWidth, pageHeight;
+        std::weak_ptr<Sheet> openPage{};
+    };
+
     Entry& want(const Picture& picture, Wrap wrapping);
     void decode(Entry& entry, std::launch when);
     bool installOneDecoded();
     void install(Entry& entry);
-    void pack(Entry& entry, const Mipmap& mipmap, std::weak_ptr<Sheet>& openPage);
+    Book* bookFor(const Bitmap& image);
+    void pack(Entry& entry, const Mipmap& mipmap, Book& book);
     std::shared_ptr<Sheet> makeSheet(int width, int height, Wrap wrapping);
     std::size_t bytesInUse();
     bool releaseOldest();
@@ -53,7 +61,8 @@ private:
     Device& device_;
     std::vector<Entry> entries_;  ///< two for each picture: clamped and repeating
     std::vector<std::weak_ptr<Sheet>> allSheets_;
-    std::weak_ptr<Sheet> smallPage_, largePage_;  ///< those being filled
+    Book smallBook_{264 * 264, 4096, 2048};   ///< sparks and glows are everywhere: one wide page breaks no batch
+    Book mediumBook_{520 * 520, 2080, 1040};  ///< small pages, so that they come free as the journey goes on
     int decoding_ = 0;
     long frame_ = 0;
 };
