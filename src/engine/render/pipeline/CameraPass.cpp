@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/CameraPass.h"
 
+#include "engine/render/pipeline/PictureSource.h"
+
 namespace lirrow {
 
 void CameraPass::draw(const Camera& camera) {
@@ -8,6 +10,7 @@ void CameraPass::draw(const Camera& camera) {
     painter_.flush().clear({background.r, background.g, background.b, 1});
     gather(camera, view);
     std::ranges::sort(visible_, {}, &Visible::rank);
+    groupLights();
     auto prepared = visible_.begin();
     for (const Visible& each : visible_) {
         while (prepared != visible_.end() && prepare(*prepared->renderer)) ++prepared;
@@ -34,6 +37,20 @@ void CameraPass::gather(const Camera& camera, const View& view) {
             nearby_.push_back(&renderer);
         }
     });
+}
+
+/// Light adds up in any order, so each unbroken run of it is drawn picture by picture, in fewer calls.
+void CameraPass::groupLights() {
+    const auto isLight = [](const Visible& each) { return each.renderer->material.blend == Blend::Additive; };
+    const auto pictureOf = [](const Visible& each) {
+        const Material& material = each.renderer->material;
+        return std::pair{material.repeats, material.picture ? material.picture.source().id : -1};
+    };
+    for (auto last = visible_.begin(); last != visible_.end();) {
+        const auto first = std::find_if(last, visible_.end(), isLight);
+        last = std::find_if_not(first, visible_.end(), isLight);
+        std::ranges::sort(first, last, {}, pictureOf);
+    }
 }
 
 void CameraPass::drawOne(const Renderer& renderer, const View& view) {

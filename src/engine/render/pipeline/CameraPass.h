@@ -21,6 +21,7 @@ private:
     };
 
     void gather(const Camera& camera, const View& view);
+    void groupLights();
     void drawOne(const Renderer& renderer, const View& view);
     bool prepare(const Renderer& renderer);
 

@@ -9,32 +9,35 @@ Sheet::Sheet(Device& owner, int columns, int rows, Wrap wrapping)
 
 std::optional<Region> Sheet::add(const Mipmap& mipmap) {
     const Bitmap& image = mipmap.image;
-    Shelf* shelf = shelfFor(image);
-    if (!shelf) return std::nullopt;
-    const int left = shelf->filled;
-    shelf->filled += image.width;
-    device_.upload(texture, left, shelf->bottom, image);
+    const std::optional<Gap> room = takeRoom(image.width, image.height);
+    if (!room) return std::nullopt;
+    device_.upload(texture, room->left, room->bottom, image);
     const auto share = [&](int pixels, float borders, int side) {
         return (static_cast<float>(pixels) + borders * mipmap.border) / static_cast<float>(side);
     };
     return Region{texture,
-                  share(left, 1, width),
-                  share(shelf->bottom, 1, height),
+                  share(room->left, 1, width),
+                  share(room->bottom, 1, height),
                   share(image.width, -2, width),
                   share(image.height, -2, height),
                   mipmap.inked};
 }
 
-Sheet::Shelf* Sheet::shelfFor(const Bitmap& image) {
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = image.height <= shelf.height && shelf.filled + image.width <= width;
-        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
-    }
-    const bool isSnug = lowest && lowest->height * 2 <= image.height * 3;
-    const int top = shelves_.empty() ? 0 : shelves_.back().bottom + shelves_.back().height;
-    if (isSnug || top + image.height > height || image.width > width) return lowest;
-    return &shelves_.emplace_back(Shelf{top, image.height, 0});
+std::optional<Sheet::Gap> Sheet::takeRoom(int columns, int rows) {
+    const auto fits = [&](const Gap& gap) { return columns <= gap.width && rows <= gap.height; };
+    const auto best = std::ranges::min_element(gaps_, {}, [&](const Gap& gap) {
+        return std::pair{!fits(gap), gap.width * gap.height};
+    });
+    if (best == gaps_.end() || !fits(*best)) return std::nullopt;
+    const Gap gap = *best;
+    gaps_.erase(best);
+    // What is left is cut in two, so that one piece is as large as can be.
+    const int besideWidth = gap.width - columns, aboveHeight = gap.height - rows;
+    const bool cutsUpright = besideWidth * gap.height > aboveHeight * gap.width;
+    if (besideWidth > 0)
+        gaps_.push_back({gap.left + columns, gap.bottom, besideWidth, cutsUpright ? gap.height : rows});
+    if (aboveHeight > 0) gaps_.push_back({gap.left, gap.bottom + rows, cutsUpright ? columns : gap.width, aboveHeight});
+    return gap;
 }
 
 }  // namespace lirrow

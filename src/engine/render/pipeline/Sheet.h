@@ -18,7 +18,7 @@ struct Region {
     float vAt(float up) const { return v + up * height; }
 };
 
-/// A texture that takes pictures side by side, on shelves.
+/// A texture that takes pictures side by side.
 class Sheet {
 public:
     Sheet(Device& owner, int columns, int rows, Wrap wrapping = Wrap::clamp);
@@ -28,21 +28,22 @@ public:
 
     /// Nothing when there is no room.
     std::optional<Region> add(const Mipmap& mipmap);
-    void clear() { shelves_.clear(); }
+    void clear() { gaps_ = {{0, 0, width, height}}; }
     std::size_t bytes() const { return sizeof(Texel) * width * height; }
 
     const int width, height;
     const TextureId texture;
 
 private:
-    struct Shelf {
-        int bottom, height, filled;
+    struct Gap {
+        int left, bottom, width, height;
     };
 
-    Shelf* shelfFor(const Bitmap& image);
+    /// Takes the corner of the smallest gap that is large enough.
+    std::optional<Gap> takeRoom(int columns, int rows);
 
     Device& device_;
-    std::vector<Shelf> shelves_;
+    std::vector<Gap> gaps_{{0, 0, width, height}};
 };
 
 }  // namespace lirrow
