@@ -86,6 +86,10 @@ void addEdges(Object& root, const Cast& cast) {
     cover.myLandscape = landscape.object();
     cover.myCamera = cast.camera;
     cover.boundaryRange = 230;
+    const SpriteLook frame{.width = 3, .height = 1.3f, .layer = SortingLayer::Foreground, .order = 9};
+    attachSprite(cast.camera.addChild("Vignette", {0, 0, 1}), "common/vignette", frame)
+        .object()
+        .add<VisionFocusScreenshot>();
     root.addChild("Sides").add<ZoomOutAtBoundaryTre>();
 }
 
