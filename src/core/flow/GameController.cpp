@@ -77,6 +77,12 @@ void GameController::onStart() {
 
 void GameController::onDisable() { timeScalePauseMod = 1; }
 
+/// However the game is left, its pause or slow motion must not hold up the next scene.
+void GameController::onDestroy() {
+    isPause = false;
+    Time::setScale(1);
+}
+
 void GameController::onApplicationPause(bool paused) {
     if (!paused || isPause) return;
     if (onSentToBackground) onSentToBackground();
@@ -87,9 +93,7 @@ void GameController::onApplicationPause(bool paused) {
 void GameController::onFrame() {
     if (showFPS) countFrameRate();
     if (Input::held(Key::R) || (Input::held(Key::Pad8) && Input::held(Key::Pad9))) {
-        Time::setScale(1);
         LoadLevelTransition::LoadLevel(LevelIndex::TITLE_SCREEN);
-        return;  // a pause or slow motion must not follow the player to the title
     }
     if (autoRestart && CharacterManager::gameStage != STAGE::END) restartWhenIdle();
     stepTimeScale();

@@ -42,6 +42,7 @@ private:
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
+    void onDestroy() override;
     void onDrawScreen() override;
     void onApplicationPause(bool paused) override;
 

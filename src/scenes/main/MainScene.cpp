@@ -43,7 +43,6 @@ void addChapterStarts(Object& controller, const LakeParts& lake, const CityParts
     starts.myst2 = city.stormGate;
     starts.diveInGOTr = city.dive;
     starts.Lv3TreeFrontRdrs = city.treeFront;
-    controller.add<CreditParticle>();
 }
 
 /// It closes in round the pair in the blizzard and the fall. Wide enough for a screen of 21 by 9.
@@ -77,9 +76,9 @@ void buildMain(Object& root) {
 
     // Menus and controls
     addFrontEnd(root);
-    controller.add<CreditParticle>();
 
     addChapterStarts(controller, lake, city);
+    controller.add<CreditParticle>();
 }
 
 }  // namespace lirrow

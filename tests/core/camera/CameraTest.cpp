@@ -1,3 +1,4 @@
+#include "core/Utility.h"
 #include "core/camera/CameraManager.h"
 #include "core/camera/CameraMarkers.h"
 #include "core/camera/FollowCamera.h"
@@ -133,6 +134,17 @@ TEST_F(CameraRig, ShakesInRealTimeButNotWhilePaused) {
     runFor(1);
     EXPECT_NEAR(CameraManager::cameraShakeIntensity, 2, 0.01);
     EXPECT_EQ(camera.euler().x, 90);
+}
+
+TEST_F(CameraRig, TellsWhatIsOnTheWidenedScreen) {
+    camera.setPosition({0, 50, 0});  // it sees 51.3 to each side, and 28.9 up and down
+    EXPECT_TRUE(Utility::WithinScreen({51, 0, -28}, 1));
+    EXPECT_FALSE(Utility::WithinScreen({0, 0, -30}, 1));
+    EXPECT_TRUE(Utility::WithinScreen({-71, 0, 40}, 1.2f));
+    EXPECT_FALSE(Utility::WithinScreen({73, 0, 0}, 1.2f));
+    EXPECT_TRUE(Utility::RectWithinScreen({-60, 0, 33}, 20, 10, 1));
+    EXPECT_FALSE(Utility::RectWithinScreen({-60, 0, 35}, 20, 10, 1));
+    EXPECT_TRUE(Utility::RectWithinScreen({}, 500, 500, 1));
 }
 
 TEST_F(CameraRig, CarriesItsFollowers) {

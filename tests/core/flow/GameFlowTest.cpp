@@ -84,6 +84,15 @@ TEST_F(GameFlow, FadesIntoTheDemoWhenNobodyPlays) {
     EXPECT_EQ(built, std::vector{LevelIndex::SPLASH_SCREEN});
 }
 
+TEST_F(GameFlow, LeavesAForgottenPauseBehindForTheDemo) {
+    flow.autoRestart = true;
+    fps = 10;
+    press(Key::Escape);
+    ASSERT_TRUE(runUntil([] { return Scenes::current() == LevelIndex::SPLASH_SCREEN; }, 101));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(GameController::isPause);
+}
+
 TEST_F(GameFlow, ReadsTheFrameRate) {
     flow.showFPS = true;
     fps = 50;

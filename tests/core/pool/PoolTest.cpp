@@ -1,6 +1,8 @@
+#include "core/pool/AutoDisable.h"
 #include "core/pool/DelayedDestroy.h"
 #include "core/pool/PoolManager.h"
 #include "core/pool/SinWaveLadderGenerator.h"
+#include "core/shared_state/FrontEnd.h"
 #include "scenes/kit/Kit.h"
 #include "support/EngineTest.h"
 
@@ -77,6 +79,34 @@ TEST_F(Pool, SceneryIsTakenApartAFewPiecesAFrameChildrenFirst) {
     }
     run();
     EXPECT_FALSE(scenery);
+}
+
+TEST_F(Pool, SceneryGoesBehindItsMarkOrIntoItsStageAndAtOnceFromAChapterStart) {
+    using STAGE = CharacterManager::STAGE;
+    add<DelayedDestroy>();
+    Object& starA = place("Char1");
+    const auto addScenery = [this](STAGE until) -> Ref<AutoDisable> {
+        auto& scenery = add<AutoDisable>();
+        scenery.disableStage = until;
+        scenery.delay = 1;
+        return scenery;
+    };
+    const auto byMark = addScenery(STAGE::END), byStage = addScenery(STAGE::II), skipped = addScenery(STAGE::III);
+    byMark->destroyMark = place("Mark").setPosition({0, 0, 100});
+    CharacterManager::gameStage = STAGE::II;
+    runFor(0.5f);
+    EXPECT_TRUE(byMark);
+    starA.setZ(101);
+    runFor(0.4f);
+    EXPECT_FALSE(byMark);
+    EXPECT_TRUE(byStage);
+    runFor(0.2f);
+    EXPECT_FALSE(byStage);
+
+    ChapterStart::_TestLevel = ChapterStart::TESTINGLEVEL::IV;
+    CharacterManager::gameStage = STAGE::III;
+    run();
+    EXPECT_FALSE(skipped);
 }
 
 }  // namespace

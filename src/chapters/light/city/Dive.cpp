@@ -10,6 +10,7 @@ std::size_t stageNumber() { return static_cast<std::size_t>(CityStage::myLv3Stag
 }  // namespace
 
 void SubLevel3DiveIn::onStart() {
+    divingIn = false;  // the last game may have been left in mid-dive
     originalY = object().y();
     diveSpeed = OriginaldiveSpeed;
     for (const Object& star : findStars()) {
