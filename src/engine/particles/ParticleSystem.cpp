@@ -177,7 +177,8 @@ Particle ParticleSystem::leaveShape() const {
 
 float ParticleSystem::sizeScale() const {
     const auto& axes = object().world().axes;
-    return std::sqrt(std::min({axes[0].lengthSquared(), axes[1].lengthSquared(), axes[2].lengthSquared()}));
+    const float inPlane = std::min(axes[0].lengthSquared(), axes[2].lengthSquared()), across = axes[1].lengthSquared();
+    return std::sqrt(across > 0 ? std::min(inPlane, across) : inPlane);
 }
 
 }  // namespace lirrow

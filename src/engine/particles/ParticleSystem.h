@@ -55,7 +55,7 @@ public:
     float lifetimeSpread = 0;  ///< a particle lives up to this share less than `startLifetime`
     float startSpeed = 0;
     float speedSpread = 0;  ///< likewise
-    Range startSize = 1;    ///< scaled by the smallest of the object's scales
+    Range startSize = 1;    ///< scaled by the smallest of the object's scales, but for a y of 0
     Range startAngle = 0, spin = 0;
     Color startColor = white;
     float alphaSpread = 0;  ///< likewise

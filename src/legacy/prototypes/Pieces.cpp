@@ -53,36 +53,43 @@ void MeteorScript::recycle() {
     if (height != growsAbove && height != nearsAbove) object().setLocalScale(height < growsAbove ? 0.2f : 1);
 }
 
-void Collectable::onStart() {
-    myPlayer = findAllTagged("Player");
+void BobbingLight::onStart() {
     object().get<ParticleSystem>().emitting = false;
     object().get<AudioSource>().setEnabled(false);
     originPos = object().position();
     w *= Random::play.between(1, 1.2f);
 }
 
-bool Collectable::bothWithin(float range) const {
-    const auto isNear = [&](int star) { return distance(myPlayer.at(star)->position(), object().position()) < range; };
-    return isNear(0) && isNear(1);
-}
-
-void Collectable::onFrame() {
+void BobbingLight::onFrame() {
     if (!rising) {
         object().setZ(originPos.z + A * std::sin(w * Time::now()));
-        rising = bothWithin(collectDistance);
-        if (rising) ++Global::collectcount;
+        rising = tryCollect();
     }
     if (rising) rise();
 }
 
-void Collectable::rise() {
-    if (bothWithin(collectDistance + 2)) object().move(xAxis);
-    for (Object* part : {&object(), &object().child("Spark"), &object().child("Sphere_spark")}) {
-        part->get<ParticleSystem>().emitting = true;
-    }
+void BobbingLight::rise() {
+    object().get<ParticleSystem>().emitting = true;
     object().get<AudioSource>().setEnabled(true);
     if (Risespeed < riseSpeedMax) Risespeed += upAc * Time::delta();
     object().move(zAxis * Risespeed);
+}
+
+void Collectable::onStart() {
+    myPlayer = findAllTagged("Player");
+    BobbingLight::onStart();
+}
+
+bool Collectable::tryCollect() {
+    if (!bothWithin(collectDistance)) return false;
+    ++Global::collectcount;
+    return true;
+}
+
+void Collectable::rise() {
+    if (bothWithin(collectDistance + 2)) object().move(xAxis);
+    for (const char* part : {"Spark", "Sphere_spark"}) object().child(part).get<ParticleSystem>().emitting = true;
+    BobbingLight::rise();
 }
 
 void EraseCloud::onFrame() {

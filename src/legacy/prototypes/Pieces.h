@@ -41,23 +41,39 @@ class MeteorCenter : public Behaviour {
     void onFrame() override { object().setPosition(object().parent().position()); }
 };
 
-/// Bobs until both stars are near it at once, and then flies off upward.
-class Collectable : public Behaviour {
+/// Bobs until it is collected, and then sparkles, sounds and flies off upward.
+class BobbingLight : public Behaviour {
+protected:
+    void onStart() override;
+    virtual void rise();
+    bool isWithin(float range, const Object& star) const {
+        return distance(star.position(), object().position()) < range;
+    }
+
+private:
+    void onFrame() override;
+    /// Counts it, if the stars are near enough.
+    virtual bool tryCollect() = 0;
+
+    static constexpr float A = 0.3f, riseSpeedMax = 6, upAc = 0.1f;
+    Vec3 originPos;
+    float w = 3;
+    float Risespeed = 0;  ///< step per frame
+    bool rising = false;
+};
+
+/// Wants both stars near it at once.
+class Collectable : public BobbingLight {
 public:
     float collectDistance = 0;
 
 private:
     void onStart() override;
-    void onFrame() override;
-    bool bothWithin(float range) const;
-    void rise();
+    bool tryCollect() override;
+    void rise() override;
+    bool bothWithin(float range) const { return isWithin(range, myPlayer.at(0)) && isWithin(range, myPlayer.at(1)); }
 
-    static constexpr float A = 0.3f, riseSpeedMax = 6, upAc = 0.1f;
     std::vector<Ref<Object>> myPlayer;
-    Vec3 originPos;
-    float w = 3;
-    float Risespeed = 0;  ///< step per frame
-    bool rising = false;
 };
 
 /// A cloud that stops forming once a star comes near.

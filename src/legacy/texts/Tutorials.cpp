@@ -14,7 +14,6 @@ constexpr float meetingDistance = 5;
 constexpr float hintRisesBelow = 10, hintsEndAbove = 20;
 constexpr float lessonEnd = 1600, closingFadeTime = 6;
 constexpr float firstBand = 700, bandHeight = 100;
-constexpr int bands = 4;
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void Tutorial::fadeToGame() {
 
 void Credits::onDrawScreen() {
     const float height = myPlayer->z();
-    for (int band = 0; band < bands; ++band) {
+    for (int band = 0; band <= lines.back().band; ++band) {
         const float fromMiddle = height - (firstBand + (band + 0.5f) * bandHeight);
         if (std::abs(fromMiddle) >= bandHeight / 2) continue;
         if (fromMiddle < 0) raise();
@@ -101,16 +100,6 @@ void Credits::onDrawScreen() {
 }
 
 void Credits::drawBand(int band) const {
-    struct Line {
-        int band, tenthsAcross, belowMiddle;
-        const char* text;
-    };
-    static constexpr Line lines[] = {
-        {0, 1, 0, "Designed by Oren&Tamsin"}, {1, 6, -200, "Music from Hollis Marek"},
-        {1, 6, -100, "\"Slumber Parade\""},   {1, 6, 100, "Ivo Sandrel"},
-        {1, 6, 200, "\"Evening Orchard\""},   {2, 1, 0, "Tarrow Play Lab"},
-        {3, 7, 0, "Thanks for Playing"},
-    };
     for (const Line& line : lines) {
         const Vec2 corner{line.tenthsAcross * W() / 10, H() / 2 + line.belowMiddle};
         if (line.band == band) drawLabel(corner, line.text, starFont, Align::TopLeft, alpha);

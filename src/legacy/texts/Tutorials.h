@@ -51,6 +51,20 @@ class Credits : public FadingLabel {
 public:
     TextStyle starFont;
 
+protected:
+    struct Line {
+        int band, tenthsAcross, belowMiddle;
+        const char* text;
+    };
+
+    /// The last band ends the credits.
+    std::vector<Line> lines{
+        {0, 1, 0, "Designed by Oren&Tamsin"}, {1, 6, -200, "Music from Hollis Marek"},
+        {1, 6, -100, "\"Slumber Parade\""},   {1, 6, 100, "Ivo Sandrel"},
+        {1, 6, 200, "\"Evening Orchard\""},   {2, 1, 0, "Tarrow Play Lab"},
+        {3, 7, 0, "Thanks for Playing"},
+    };
+
 private:
     void onStart() override { myPlayer = findTagged("Player"); }
     void onDrawScreen() override;
