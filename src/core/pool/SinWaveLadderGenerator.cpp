@@ -5,13 +5,18 @@
 
 namespace lirrow {
 
-void SinWaveLadderGenerator::onStart() {
+Vec3 SineCurve::placeAt(float height) const {
     const Vec3 centre = object().position(), box = object().localScale();
-    const int slots = static_cast<int>(std::floor(box.z / zDelta)) + 1;
-    for (int i = 0; i < slots; ++i) {
-        const float x = centre.x + box.x / 2 * std::sin(2 * pi * zDelta * i / T + toRadians(phi));
-        posHolders.push_back({.position = {x, 0, centre.z - box.z / 2 + zDelta * i}});
-    }
+    return {centre.x + box.x / 2 * std::sin(2 * pi * height / T + toRadians(phi)), 0, centre.z - box.z / 2 + height};
+}
+
+void SineCurve::onDrawOutlines() {
+    Outlines::box(object().position(), {object().localScale().x, object().localScale().z}, {0, 0, 1, 0.3});
+}
+
+void SinWaveLadderGenerator::onStart() {
+    const int slots = static_cast<int>(std::floor(object().localScale().z / zDelta)) + 1;
+    for (int i = 0; i < slots; ++i) posHolders.push_back({.position = placeAt(zDelta * i)});
     lowestZ = posHolders.at(0).position.z;
     hightestZ = posHolders.back().position.z;
     PoolManager::instance().CreatePool(prefab, poolSize());
@@ -32,10 +37,6 @@ void SinWaveLadderGenerator::Tend(PosHolder& slot) const {
     } else if (slot.obj) {
         slot.obj->get<PoolObject>().DisableSelf();
     }
-}
-
-void SinWaveLadderGenerator::onDrawOutlines() {
-    Outlines::box(object().position(), {object().localScale().x, object().localScale().z}, {0, 0, 1, 0.3});
 }
 
 }  // namespace lirrow

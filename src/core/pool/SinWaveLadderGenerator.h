@@ -4,8 +4,23 @@
 
 namespace lirrow {
 
-/// Lays slots along a sine curve up a box (its object's x and z scale), and stands pooled copies on those in view.
-class SinWaveLadderGenerator : public Behaviour {
+/// A sine curve up a box: its object's x and z scale.
+class SineCurve : public Behaviour {
+public:
+    float T = 100;      ///< the sine's period along z
+    float zDelta = 10;  ///< from one place on it to the next
+    float phi = 0;      ///< the sine's phase, in degrees
+
+protected:
+    /// In the play plane, so far above the bottom of the box.
+    Vec3 placeAt(float height) const;
+
+private:
+    void onDrawOutlines() override;
+};
+
+/// Lays slots along its curve, and stands pooled copies on those in view.
+class SinWaveLadderGenerator : public SineCurve {
 public:
     struct PosHolder {
         Vec3 position;
@@ -14,16 +29,12 @@ public:
     };
 
     Template prefab;
-    float T = 100;      ///< the sine's period along z
-    float zDelta = 10;  ///< from slot to slot
-    float phi = 0;      ///< the sine's phase, in degrees
     std::vector<PosHolder> posHolders;
 
 private:
     virtual int poolSize() const { return 30; }
     void onStart() override;
     void onFrame() override;
-    void onDrawOutlines() override;
     void Tend(PosHolder& slot) const;
 
     static constexpr float cameraHeightOffSet = 50, screenMargin = 1.2f;

@@ -1,8 +1,6 @@
 #include "chapters/late/speeding/SpeedingLights.h"
 
-#include "core/Utility.h"
 #include "core/pair/CharacterManager.h"
-#include "engine/render/Screen.h"
 
 namespace lirrow {
 
@@ -11,6 +9,7 @@ void SpeedingLight::onStart() {
     bTr = Utility::GetBTr();
     spriteRdr[star] = object().child("StarSprite").get<SpriteRenderer>();
     spriteRdr[light] = object().child("Light").get<SpriteRenderer>();
+    for (const int i : {star, light}) GetColor(i);
 }
 
 void SpeedingLight::onFrame() {
@@ -41,7 +40,7 @@ void SpeedingLight::LerAlphaAll(Alphas target) {
 void SpeedingLight::LerpAlphaSingle(int i, float target) {
     constexpr float alphaAddSpeed = 2;
     alpha[i] = alpha[i] < target ? alpha[i] + alphaAddSpeed * Time::delta() : target;
-    Utility::SetAlpha(spriteRdr[i], alpha[i]);
+    spriteRdr[i]->color = originColor[i].withAlpha(alpha[i]);
 }
 
 bool SpeedingLight::CharInLight() const {
@@ -51,17 +50,9 @@ bool SpeedingLight::CharInLight() const {
 }
 
 std::vector<Vec3> SinePlacer::places() const {
-    const Vec3 centre = object().position(), box = object().localScale();
     std::vector<Vec3> places;
-    for (float h = 0; h < box.z && zDelta > 0; h += zDelta) {
-        places.emplace_back(centre.x + box.x / 2 * std::sin(pi * (2 * h / T + phi / 180)), 0, centre.z - box.z / 2 + h);
-    }
+    for (float h = 0; h < object().localScale().z && zDelta > 0; h += zDelta) places.push_back(placeAt(h));
     return places;
-}
-
-void SinePlacer::onDrawOutlines() {
-    const Vec3 box = object().localScale();
-    Outlines::box(object().position(), {box.x, box.z}, {0, 0, 1, 0.3});
 }
 
 void SpeedingLightGeneratorGenerator::onStart() {
@@ -78,9 +69,8 @@ Routine SpeedingLightGeneratorGenerator::InstantiateDelay() {
 
 void LadderGenerator::BuildObject() {
     Clear();
-    emptyTr = object().addChild("Ladder");
-    const Vec3 box = object().localScale();
-    emptyTr->setLocalScale({1 / box.x, 1 / box.y, 1 / box.z});  // the box's size is not its copies'
+    emptyTr = Object::create("Ladder", object().position());
+    emptyTr->setParent(object());  // so that it does not take on the box's size
     for (const Vec3 place : places()) lightPrefab.copy(place, {}, emptyTr);
 }
 

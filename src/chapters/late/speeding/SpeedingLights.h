@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Template.h"
+#include "core/Utility.h"
+#include "core/pool/SinWaveLadderGenerator.h"
 
 namespace lirrow {
 
@@ -19,6 +18,7 @@ public:
     STATE myState = STATE::NONE;
 
     bool CharInLight() const;
+    static void LimitValue(float& val, float min, float max) { Utility::LimitValue(val, min, max); }
 
 private:
     static constexpr int star = 0, light = 1;
@@ -26,29 +26,25 @@ private:
 
     void onStart() override;
     void onFrame() override;
+    void GetColor(int i) { originColor[i] = spriteRdr[i]->color; }
     void awaitStar();
     void LerAlphaAll(Alphas target);
     void LerpAlphaSingle(int i, float target);
 
     Ref<Object> aTr, bTr;
     std::array<Ref<SpriteRenderer>, 2> spriteRdr;
+    std::array<Color, 2> originColor;
     Alphas alpha{}, darkAlpha{0.1f, 0};
 };
 
-/// Lays copies of a template along a sine curve up a box: its object's x and z scale.
-class SinePlacer : public Behaviour {
+/// Lays copies of a template along its curve, for good.
+class SinePlacer : public SineCurve {
 public:
     Template lightPrefab;
-    float T = 100;      ///< the sine's period along z
-    float zDelta = 10;  ///< from copy to copy
-    float phi = 0;      ///< the sine's phase, in degrees
 
 protected:
     /// From the bottom of the box to just short of its top.
     std::vector<Vec3> places() const;
-
-private:
-    void onDrawOutlines() override;
 };
 
 /// Lays its copies beside itself when it starts, one in each frame.

@@ -35,7 +35,7 @@ void SpeedingStar::orbit() {
     theta += spTheta * Time::delta();
     phi += spPhi * Time::delta();
     const float across = r * std::sin(theta);
-    const Vec3 targetOffSet{across * std::cos(phi), 0.5f * across * std::sin(phi) - depth, r * std::cos(theta)};
+    targetOffSet = {across * std::cos(phi), 0.5f * across * std::sin(phi) - depth, r * std::cos(theta)};
     object().setPosition(lerp(object().position(), aTr->position() + targetOffSet, Time::delta()));
 }
 
