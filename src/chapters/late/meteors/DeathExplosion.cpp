@@ -26,6 +26,7 @@ void DeathExplosion::onStart() {
     star = piece("star");
     coreRdrs = core.object->getAllInChildren<SpriteRenderer>();
     waveCirlceRdr = wave.object->child("WaveCircle").get<SpriteRenderer>();
+    starRdr = star.object->get<SpriteRenderer>();
     dustPar = wave.object->child("Particle_dust").get<ParticleSystem>();
     sparkPar = object().child("Particle_energySpark").get<ParticleSystem>();
     setEmitting(false);
@@ -34,10 +35,12 @@ void DeathExplosion::onStart() {
 
 void DeathExplosion::onAfterFrame() {
     for (const auto sprite : coreRdrs) sprite->color.a = coreAlpha;
-    Utility::SetAlpha(dustPar, waveAlpha);
+    SetAlpha(dustPar, waveAlpha);
     waveCirlceRdr->color.a = waveAlpha;
-    star.object->get<SpriteRenderer>().color.a = starAlpha;
+    starRdr->color.a = starAlpha;
 }
+
+void DeathExplosion::SetAlpha(ParticleSystem& par, float alpha) { Utility::SetAlpha(par, alpha); }
 
 void DeathExplosion::setEmitting(bool emitting) const { dustPar->emitting = sparkPar->emitting = emitting; }
 
@@ -96,7 +99,8 @@ Routine DeathExplosion::rain() {
     Dice& dice = Random::looks;
     for (float time = 0; time < rainTime || std::max({waveAlpha, coreAlpha, starAlpha}) > 0; time += Time::delta()) {
         StarShrink();
-        for (int flows = time < rainTime ? dice.whole(2, 4) : 0; flows > 0; --flows) {
+        const bool rains = time < rainTime && !GameController::isPause;  // it falls by the frame
+        for (int flows = rains ? dice.whole(2, 4) : 0; flows > 0; --flows) {
             const Vec3 offset{dice.between(-1, 1), dice.between(-1, 1), dice.between(-1, 1)};
             EmitEnergyFlow::Emit(object().position() + offset * rainReach, *Utility::GetBTr(), 0, 1, 2, 1);
         }
@@ -129,7 +133,8 @@ void DeathDissolveParticle::onFrame() {
         object().setPosition(Utility::GetATr()->position());
         for (const auto particles : object().getAllInChildren<ParticleSystem>()) particles->play();
     }
-    if (!started || energyEmissionTimer >= endTime) return;
+    // It sends its flows by the frame, so a pause would heap them up.
+    if (!started || energyEmissionTimer >= endTime || GameController::isPause) return;
     const bool isFlowing = energyEmissionTimer >= delayTime;
     energyEmissionTimer += Time::delta();
     if (isFlowing && Random::looks.value() < 0.5f * (endTime - energyEmissionTimer) / endTime) emitFlow();

@@ -28,6 +28,7 @@ private:
 
     void onStart() override;
     void onAfterFrame() override;
+    static void SetAlpha(ParticleSystem& par, float alpha);
     void setEmitting(bool emitting) const;
     Routine swell();
     Routine burst();
@@ -41,7 +42,7 @@ private:
     Piece wave, core, star;
     float coreAlpha = 0, waveAlpha = 0, starAlpha = 0;
     std::vector<Ref<SpriteRenderer>> coreRdrs;
-    Ref<SpriteRenderer> waveCirlceRdr;
+    Ref<SpriteRenderer> waveCirlceRdr, starRdr;
     Ref<ParticleSystem> dustPar, sparkPar;
 };
 

@@ -56,15 +56,15 @@ void EndingEnergyFlow::wake() {
 }
 
 void EndingEnergyFlow::ActivatedUpdate() {
-    const Vec3 offSetDir{std::sin(a) * std::cos(b), std::sin(a) * std::sin(b), std::cos(a)};
-    const Vec3 followCenterPos = lerp(Utility::GetBTr()->position(), Utility::GetATr()->position(), centerPosAtoBratio);
+    offSetDir = {std::sin(a) * std::cos(b), std::sin(a) * std::sin(b), std::cos(a)};
+    followCenterPos = lerp(Utility::GetBTr()->position(), Utility::GetATr()->position(), centerPosAtoBratio);
     switch (myState) {
         case STATE::A: circle(); break;
         case STATE::B: cross(); break;
         case STATE::ABSORB: sink(); break;
     }
     shine();
-    object().setPosition(followCenterPos + offSetDir * offSetRadius);
+    Follow();
 }
 
 void EndingEnergyFlow::circle() {

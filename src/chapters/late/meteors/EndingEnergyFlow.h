@@ -37,9 +37,11 @@ private:
     void sink();
     void Rotate();
     void shine();
+    void Follow() { object().setPosition(followCenterPos + offSetDir * offSetRadius); }
     Routine Death();
 
     static constexpr float rSpeedMod_MAX = 3;
+    Vec3 followCenterPos, offSetDir;
     float offSetRadiusOrigin = 0, offSetRadius = 0, offSetRadiusMax = 0;
     float a = 0, b = 0;  ///< its polar angle from the z axis and its azimuth, in radians
     float rSpeed = 0, rSpeed2 = 0, rSpeedMod = 1;

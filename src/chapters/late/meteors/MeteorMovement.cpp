@@ -47,7 +47,8 @@ void MeteorMovement::Controller() {
         return;
     }
     Moving();
-    if (myState == STATE::FALLING) autoRespawn&& stage != STAGE::END ? Respawn() : AutoDestroy();
+    const bool fallsAgain = autoRespawn && stage != STAGE::END;
+    if (myState == STATE::FALLING) fallsAgain ? Respawn() : AutoDestroy();
 }
 
 void MeteorMovement::SpeedManger() {

@@ -27,7 +27,7 @@ void tend(const Loop& loop, bool isFelt) {
     AudioSource& source = *bank.NebulaSounds.at(loop.index);
     if (SlowModManager::upSpMod == 1) bank.SoundFadeOut(source, 0, loop.secondsOut, true);
     if (!isFelt) return;
-    if (!source.isPlaying()) source.play();
+    source.playIfStopped();
     if (source.volume() < loop.volume) source.setVolume(source.volume() + Time::delta() / loop.secondsIn);
 }
 
@@ -87,9 +87,11 @@ void NebulaHitAndClear::Clear() {
 void NebulaHitAndClear::onFrame() {
     if (!isClear) return;
     alpha -= alphaReduceSpeed * Time::delta();
-    for (const auto cloud : clouds) Utility::SetAlpha(cloud, alpha);
+    for (const auto cloud : clouds) SetAlpha(cloud);
     if (alpha < 0) object().destroy();
 }
+
+void NebulaHitAndClear::SetAlpha(ParticleSystem& par) const { Utility::SetAlpha(par, alpha); }
 
 void RuinsWavering::onStart() {
     const Vec3 scale = object().localScale();

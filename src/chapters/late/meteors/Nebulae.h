@@ -41,6 +41,7 @@ private:
     void onStart() override;
     void onTriggerEnter(Object& other) override;
     void onFrame() override;
+    void SetAlpha(ParticleSystem& par) const;
 
     bool isClear = false;
     std::vector<Ref<ParticleSystem>> clouds;

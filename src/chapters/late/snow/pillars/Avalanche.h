@@ -87,7 +87,7 @@ private:
     bool done = false;
 };
 
-/// Starts the two lower avalanches as star A comes near them, and the top one when the blizzard ends.
+/// Starts the two lower avalanches as star A comes near them, and the top one with the third circle.
 class SnowPillarManager : public Behaviour {
 public:
     std::array<Ref<AvalancheManager>, 3> avaMangers;  ///< bottom, middle, top

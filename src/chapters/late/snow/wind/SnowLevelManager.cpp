@@ -188,7 +188,7 @@ void SnowLevelManager::UpDistModManager() {
         WindTrailGenerateBothStars(1);
         CameraManager::Shake(1, 0.5f);
     }
-    if (height <= 0 || SnowCircles::Circle3Unlocked || NearFloor() || SnowBlizzardFinished) {
+    if (height <= 0 || SnowCircles::Circle3Unlocked || SnowBlizzardFinished || NearFloor()) {
         upDistMod = 1;
         return;
     }
