@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/Journey.h"
 #include "scenes/city/City.h"
+#include "scenes/early/EarlyScenes.h"
 #include "scenes/ending/EarlierEndings.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScenes.h"
@@ -49,6 +50,15 @@ void defineSideScenes() {
     Scenes::define("flown-credits", buildFlownCredits);
 
     // Earlier controllers and prototypes
+    Scenes::define("first-flight", early::buildFirstFlight);
+    Scenes::define("rooftops", early::buildRooftops);
+    Scenes::define("dim-lights", early::buildDimLights);
+    Scenes::define("meteor-night", early::buildMeteorNight);
+    Scenes::define("slow-dance", early::buildSlowDance);
+    Scenes::define("caught-stars", early::buildCaughtStars);
+    Scenes::define("TutorialTest", early::buildLesson);  // the name that `Tutorial` asks for
+    Scenes::define("edge-of-night", early::buildEdgeOfNight);
+    Scenes::define("constellations", early::buildConstellations);
 
     // Scenery and developer tests
     Scenes::define("scenery", buildScenery);

@@ -14,7 +14,8 @@ ActiveFallenStar::ActiveFallenStar() {
 
 void ActiveFallenStar::onFrame() {
     ChargedStar::onFrame();
-    if (activedarkcloud->get<ParticleSystem>().emitting) return;
+    // A cloud that has rained itself out is destroyed in the end.
+    if (activedarkcloud && activedarkcloud->get<ParticleSystem>().emitting) return;
     if (object().tag() != "FallenStar") object().setTag("FallenStar");
     myState = STATE::FOLLOWING_2;
 }

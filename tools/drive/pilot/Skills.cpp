@@ -4,6 +4,9 @@ namespace lirrow {
 
 std::vector<std::unique_ptr<Skill>> allSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
+    // The levels of the earlier controllers, whatever stage the journey was left in
+    skills.push_back(earlierSkill());
+
     // Before the game
     skills.push_back(titleSkill());
 

@@ -38,6 +38,9 @@ std::unique_ptr<Skill> snowSkill();
 // Chapter VI and the ending
 std::unique_ptr<Skill> lastClimbSkill();
 
+// The levels of the earlier controllers
+std::unique_ptr<Skill> earlierSkill();
+
 // Anywhere else
 std::unique_ptr<Skill> cruisingSkill();
 

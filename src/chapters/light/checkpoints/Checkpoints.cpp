@@ -45,7 +45,8 @@ void constellationCheckpoint::Open() {
     for (const char* name : {"FloatingCloud", "StarSeaRising"})
         object().child(name).get<ParticleSystem>().emitting = true;
     CameraManager::ZoomOut(zoomOutTime);
-    object().child("Cloud_dark_huge").get<ClearDarkCloud>().ClearCould();
+    // A soft gate's cloud may have been burst, and be gone, long before.
+    if (const auto cloud = object().findChild("Cloud_dark_huge")) cloud->get<ClearDarkCloud>().ClearCould();
 }
 
 void FloatingCheckPoint::onStart() { minZPos = -infinity; }
