@@ -33,8 +33,8 @@ void addBeam(Object& figure, Object& from, Object& to) {
 }
 
 void addFloorCloud(Object& checkpoint) {
-    Object& floor = addCloud(checkpoint, "FloatingCloud", {0, -3, -16},
-                             {{levelWidth, 16}, "common/cloud_1", rgb(0x8fb8f0, 0.3f)});
+    Object& floor =
+        addCloud(checkpoint, "FloatingCloud", {0, -3, -16}, {{levelWidth, 16}, "common/cloud_1", rgb(0x8fb8f0, 0.3f)});
     auto& puffs = floor.get<ParticleSystem>();
     puffs.emitting = puffs.prewarm = false;
 }

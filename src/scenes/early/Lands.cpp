@@ -133,8 +133,8 @@ void addLakeside(Object& root, float top) {
 void addDuskCity(Object& root, float top) {
     addSky(root, {sky(0, 0xf5a562, 0xc8665c, 0x40224f), sky(top, 0xc8665c, 0x562a64, 0x171440)});
     addStarField(root, {{0, white.withAlpha(0.1f)}, {top, white.withAlpha(0.8f)}});
-    addHeavenly(root, "common/glow", {1300, 150}, 4600, rgb(0xff9850, 0.45f), Blend::Additive);
-    addHeavenly(root, "city/sun", {1300, 150}, 900, white);
+    addHeavenly(root, "common/glow", {-1500, 120}, 4600, rgb(0xff9850, 0.45f), Blend::Additive);
+    addHeavenly(root, "city/sun", {-1500, 120}, 900, white);
     addBackdrop(root, "Streaks", "city/streaks",
                 {.depth = 2600,
                  .tileWidth = 4400,
@@ -176,11 +176,9 @@ void addRuinedSky(Object& root, float top) {
     addHeavenly(root, "meteors/moon", {-1300, 900}, 2300, white);
     addBackdrop(root, "Violet", "meteors/nebula_violet",
                 {.depth = 2900, .tileWidth = 5200, .drift = {5, -7}, .blend = Blend::Additive});
-    addBackdrop(root, "Rubble", "meteors/rubble",
-                {.depth = 130,
-                 .tileWidth = 290,
-                 .colorAt = {{60, white.withAlpha(0)}, {200, white}},
-                 .drift = {-1, -3}});
+    addBackdrop(
+        root, "Rubble", "meteors/rubble",
+        {.depth = 130, .tileWidth = 290, .colorAt = {{60, white.withAlpha(0)}, {200, white}}, .drift = {-1, -3}});
     scatter(root, threeOf("meteors/tower"), {{110, top}, {140, 330}, {55, 90}, 290, rgb(0xe0d0ff)});
     addCloudSea(root, threeOf("speeding/night_cloud"), rgb(0x805058), rgb(0xc08898));
     addMotes(root, rgb(0xa9c4ff, 0.7f), {{0, 50}}, {-0.6, 0, -2});

@@ -57,12 +57,9 @@ void addMeteor(Object& root, Vec3 at, int look) {
 
 /// A shaft of light that the pair picks up on its way, and loses in the fall.
 void addColumn(Object& root) {
-    auto& shaft = addSprite(root, "Column", "common/glow",
-                            {.at = {0, -8, 470},
-                             .width = 34,
-                             .height = 240,
-                             .color = rgb(0x9a7cff, 0.4f),
-                             .blend = Blend::Additive});
+    auto& shaft = addSprite(
+        root, "Column", "common/glow",
+        {.at = {0, -8, 470}, .width = 34, .height = 240, .color = rgb(0x9a7cff, 0.4f), .blend = Blend::Additive});
     shaft.object().add<BackgroundTurnDark>();
     auto& column = shaft.object().add<Coloumn>();
     column.char1 = Utility::GetATr();

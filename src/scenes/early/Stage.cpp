@@ -73,7 +73,8 @@ void addBody(Object& star, Color color) {
     addLight(star, "Circle", "common/glow", 13, color.withAlpha(0.26f));
     addLight(star, "Halo", "common/glow", 20, color.withAlpha(0.13f));
     addLight(star, "Rays", "stars/shape", 4.6f, color.withAlpha(0.5f));
-    addLight(star, "Skeleton", "stars/skeleton", 3.4f, lerp(color, white, 0.4f).withAlpha(0.5f)).add<Spinning>().speed = 45;
+    addLight(star, "Skeleton", "stars/skeleton", 3.4f, lerp(color, white, 0.4f).withAlpha(0.5f)).add<Spinning>().speed =
+        45;
     addLight(star, "Heart", "stars/core", 1.9f, white);
 }
 

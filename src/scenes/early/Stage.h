@@ -60,6 +60,7 @@ void addEdges(Object& root);
 /// Past this height the screen fades and the game starts over.
 Object& addFinish(Object& root, float z);
 
-inline constexpr TextStyle lettering{.size = 30, .color = rgb(0xeaf6ff), .letterSpacing = 0.06f};
+inline constexpr TextStyle lettering{
+    .size = 30, .color = rgb(0xeaf6ff), .weight = TextStyle::Weight::Regular, .letterSpacing = 0.06f};
 
 }  // namespace lirrow::early

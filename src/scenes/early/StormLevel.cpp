@@ -82,7 +82,8 @@ void addStorm(Object& root) {
 }
 
 void addBubbleStar(Object& root, Vec3 at) {
-    Object& bubble = addSprite(root, "Bubble", "snow/bubble", {.at = at, .width = 16, .blend = Blend::Additive}).object();
+    Object& bubble =
+        addSprite(root, "Bubble", "snow/bubble", {.at = at, .width = 16, .blend = Blend::Additive}).object();
     bubble.add<SphereCollider>(7);
     bubble.add<Bubble>();
     addGlow(bubble, "Breath", 7, amber.withAlpha(0.5f)).object().add<BubbleStarBreath>();
