@@ -4,17 +4,19 @@ pictures = {}
 """The SVG text of every saved picture, by name. The build renders them."""
 
 
-def save(name, width, height, body, tiles=""):
+def save(name, width, height, body, tiles="", scale=1):
     """Adds a picture of that size in pixels. The body is SVG text, or a list of such texts.
 
     `tiles` is "x", "y" or "xy" for a picture of noise that must join itself: the renderer's stitchTiles leaves a seam.
+    `scale` saves it with fewer pixels than it is drawn in: for what is soft, or never seen from near.
     """
     content = body if isinstance(body, str) else "\n".join(body)
     for axis in tiles:
         content = _seamless(content, axis, width, height)
     pictures[name] = (
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n{content}\n</svg>'
+        f'width="{round(width * scale)}" height="{round(height * scale)}" viewBox="0 0 {width} {height}" '
+        f'preserveAspectRatio="none">\n{content}\n</svg>'
     )
 
 

@@ -7,7 +7,7 @@ import random
 
 from svgkit import blur, linear, points, save, tag
 
-FACADE_SCALE, LIGHTS_SCALE, SHAPE_SCALE = 9, 6, 3.5  # pixels per unit
+FACADE_SCALE, LIGHTS_SCALE, SHAPE_SCALE = 7, 4, 3  # pixels per unit
 LAMP_COLOURS = ["#ffd98a", "#ffc56a", "#ffe9b8", "#ffab55"]
 FOOT_FADE = 20  # the foot dissolves into cloud over this height
 

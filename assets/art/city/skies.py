@@ -42,7 +42,7 @@ def streaks():
         linear("band", [(0, "black"), (0.3, "white"), (0.6, "white"), (1, "black")]),
         tag("mask", tag("rect", fill="url(#band)", **sheet), id="edges"),
         tag("g", tag("rect", filter="url(#noise)", **sheet), mask="url(#edges)"),
-    ], tiles="x")
+    ], tiles="x", scale=0.75)
 
 
 def far_building(chance, x, ground, tallest):

@@ -85,10 +85,10 @@ for number in range(STRANDS):
 canopy = tag("g", foliage(30, ["#4a2456"], 7), filter="url(#mass)", opacity=0.6)
 sunlit_edge = wood(1, fill="#c8705e", transform="translate(1.4,-1)", opacity=0.8)
 bark = wood(1, fill="#231238") + wood(0.45, fill="#3a1c48", transform="translate(2,0)", opacity=0.7)
-picture("tree", 1, canopy, sunlit_edge, bark, foliage(7, ["#3a1c4c", "#5a2a5a", "#84405e"]))
+picture("tree", 0.9, canopy, sunlit_edge, bark, foliage(7, ["#3a1c4c", "#5a2a5a", "#84405e"]))
 
 far_canopy = tag("g", foliage(26, ["white"], 7), filter="url(#mass)", opacity=0.4)
-picture("tree_far", 0.35, far_canopy, wood(1.1, fill="white"), foliage(8, ["white"], 2))
+picture("tree_far", 0.25, far_canopy, wood(1.1, fill="white"), foliage(8, ["white"], 2))
 
 sap = tag("g", wood(0.55, fill="#ff8420"), foliage(9, ["#c86420"], 6), filter="url(#soft)", opacity=0.7)
-picture("tree_lit", 0.9, sap, wood(0.1, fill="#ffd890"), foliage(3.6, ["#ffdc90", "#e8a040", "#c07028"], 3))
+picture("tree_lit", 0.55, sap, wood(0.1, fill="#ffd890"), foliage(3.6, ["#ffdc90", "#e8a040", "#c07028"], 3))

@@ -85,7 +85,7 @@ def mix(first, second, share):
 
 
 def effect(name, *steps):
-    """A filter over the whole picture, with room for one that is saved smaller than it is drawn."""
+    """A filter over the whole picture, with room to spread."""
     return tag("filter", *steps, id=name, filterUnits="userSpaceOnUse", x="-10%", y="-10%", width="150%", height="150%",
                color_interpolation_filters="sRGB")
 

@@ -72,12 +72,12 @@ def aurora(seed):
         rays.append(tag("rect", x=x, y=hem - length, width=3, height=length, fill="url(#ray)", opacity=strength))
     ray = linear("ray", [(0, "#7a5cf0", 0), (0.35, "#4a7be8", 0.25), (0.72, "#2fd0d0", 0.6), (0.92, "#7dffd8", 1),
                          (1, "#5df5d0", 0)])
-    save(f"aurora_{seed}", width, height, [ray, blur("soft", "1.8 3"), tag("g", *rays, filter="url(#soft)")])
+    save(f"aurora_{seed}", width, height, [ray, blur("soft", "1.8 3"), tag("g", *rays, filter="url(#soft)")], scale=0.625)
 
 
 def water():
     """A tile of the far water, from the glow above the horizon, which is its middle line, to the deep below."""
-    width, height = 512, 1024
+    width, height = 16, 1024
     glow = [(0, "#0f4a7c", 0), (0.2, "#14608f", 0.16), (0.36, "#1a76a2", 0.42), (0.45, "#2f9fbc", 0.74),
             (0.5, "#72d0dc", 1)]
     deep = [(0.502, "#46a8c0"), (0.53, "#1f759c"), (0.6, "#0f4a76"), (0.72, "#092c54"), (0.88, "#051a38"),
@@ -86,17 +86,19 @@ def water():
 
 
 def waves():
-    """A white tile of wavelets, fine at the top and broader as they come near."""
+    """A tile of wavelets, bright crests and dark troughs, fine at the top and broader as they come near."""
     width, height = 1024, 384
     chance = random.Random(8)
     crests = []
-    for _ in range(900):
+    for paint in ("trough", "crest") * 900:
         nearness = chance.random() ** 1.9
         x, reach = chance.uniform(0, width), (10 + 75 * nearness) * chance.uniform(0.4, 1.5)
         strength = chance.uniform(0.1, 0.7) * (1 - nearness) ** 0.7
         crests += [tag("ellipse", cx=x + shift, cy=3 + nearness * (height - 12), rx=reach, ry=0.7 + 2.4 * nearness,
-                       fill="url(#crest)", opacity=strength) for shift in (-width, 0, width)]
-    save("waves", width, height, [radial("crest", [(0, "#fff", 1), (0.5, "#fff", 0.5), (1, "#fff", 0)]), *crests])
+                       fill=f"url(#{paint})", opacity=strength) for shift in (-width, 0, width)]
+    paints = (radial(name, [(0, colour, most), (0.5, colour, most / 2), (1, colour, 0)])
+              for name, colour, most in (("crest", "#7fe0f8", 0.38), ("trough", "#03142e", 0.55)))
+    save("waves", width, height, [*paints, *crests])
 
 
 def glade():

@@ -103,10 +103,11 @@ def forest():
                   0.85)
 
 
-def save_standing(name, width, height, scenery, paints, sway, opacity):
+def save_standing(name, width, height, scenery, paints, sway, opacity, scale=1):
     image = tag("use", href="#scenery")
     save(name, width, height,
-         [*paints, reflected(image, width, height, height / 2, sway, opacity), tag("g", scenery, id="scenery")])
+         [*paints, reflected(image, width, height, height / 2, sway, opacity), tag("g", scenery, id="scenery")],
+         scale=scale)
 
 
 def far_giant(seed):
@@ -125,7 +126,8 @@ def far_giant(seed):
         tree.cloud(limb, 0.6, start + complex(side * reach * 0.42, -165), chance.uniform(44, 62), 3)
     tree.cloud(trunk, 1, 352 + 90j, 112)
     mist = fade("mist", width, height, [(0.55, 1), (0.9, 0.6), (1, 0)])
-    save(f"giant_{seed}", width, height, [mist, tag("g", tree.silhouette("#8fb0cc", "#ffffff"), mask="url(#mist)")])
+    save(f"giant_{seed}", width, height, [mist, tag("g", tree.silhouette("#8fb0cc", "#ffffff"), mask="url(#mist)")],
+         scale=0.7)
 
 
 def lantern_flower(foot, height, chance):
@@ -156,14 +158,15 @@ def island(seed, tree_scale):
     planted = f"translate(330 {ground(330) + 6}) scale({tree_scale * (-1) ** seed} {tree_scale}) translate(-512 -1000)"
     dark = tag("g", tree.silhouette(INK, "#1a6480"), transform=planted) + "".join([*flowers, rock, *blades])
     rim = edge_light("rim", 2.2, 0.7, 0.3 + 1j)
-    save_standing(f"island_{seed}", width, height, dark, [rim], 16, 0.9)
+    save_standing(f"island_{seed}", width, height, dark, [rim], 16, 0.9, scale=0.8)
     if tree_scale:
         pale = tag("filter", tag("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"), id="pale")
-        save_standing(f"far_island_{seed}", width, height, tag("g", dark, filter="url(#pale)"), [pale, rim], 16, 0.7)
+        save_standing(f"far_island_{seed}", width, height, tag("g", dark, filter="url(#pale)"), [pale, rim], 16, 0.7,
+                      scale=0.6)
     lights += [dot(at * tree_scale + complex(330, ground(330) + 6), 1.1, GLOW)
                for at in blossoms(tree, seed) if tree_scale]
     save_standing(f"island_{seed}_light", width, height, tag("g", *lights, filter="url(#bloom)"), [bloom("bloom", 3)],
-                  22, 0.6)
+                  22, 0.6, scale=0.5)
 
 
 def blossoms(tree, seed):
@@ -182,7 +185,7 @@ def reeds():
         stems.append(thread(stem, 2.2, INK) + thread(stem[-4:-1], 8, INK))
     blades = [grass(foot(), chance.uniform(60, 230), chance) for _ in range(46)]
     save_standing("reeds", width, height, tag("g", *stems, *blades, filter="url(#rim)"), [edge_light("rim", 1, 0.4, 1)],
-                  22, 0.7)
+                  22, 0.7, scale=0.75)
 
 
 def lily_pad(at, radius, chance):

@@ -15,13 +15,9 @@ TRUNK_JOINT = 80
 TRUNK_NARROWING = 0.74
 
 
-def scaled(factor, body):
-    return tag("g", body, transform=f"scale({factor})")
-
-
-def save_both(name, width, height, asleep, alight, light_scale=0.75):
-    save(name, width, height, asleep)
-    save(f"{name}_light", round(width * light_scale), round(height * light_scale), scaled(light_scale, alight))
+def save_both(name, width, height, asleep, alight, scale=0.8):
+    save(name, width, height, asleep, scale=scale)
+    save(f"{name}_light", width, height, alight, scale=0.6)
 
 
 def bough(seed, bends, end, forks, clouds):
@@ -108,7 +104,7 @@ def save_round_tree():
     save_both("tree", 1024, 1024, graft + tag("g", tree.asleep(), mask="url(#graft)"), tree.alight())
     for name, look in (("tree_mirror", tree.silhouette(INK, "#14506b")), ("tree_mirror_light", tree.alight())):
         standing = tag("g", look, transform="translate(0 -500) scale(0.5)")
-        save(name, 512, 512, reflected(standing, 512, 512, 0, 20))
+        save(name, 512, 512, reflected(standing, 512, 512, 0, 20), scale=0.75)
 
 
 def bud():
@@ -136,7 +132,7 @@ BOUGHS = [
 for number, shape in enumerate(BOUGHS, 1):
     save_both(f"bough_{number}", BOUGH_WIDTH, BOUGH_HEIGHT, *bough(number, *shape))
 for number in (1, 2):
-    save_both(f"trunk_{number}", TRUNK_WIDTH, TRUNK_HEIGHT, *trunk(number))
+    save_both(f"trunk_{number}", TRUNK_WIDTH, TRUNK_HEIGHT, *trunk(number), scale=1)
 roots()
 bud()
 save_round_tree()

@@ -31,13 +31,15 @@ def billows(seed):
     thinning = radial("thinning", [(0.45, "#fff", 1), (0.8, "#fff", 0.35), (1, "#fff", 0)])
     edge = tag("mask", tag("ellipse", cx=512, cy=210, rx=512, ry=210, fill="url(#thinning)"), id="edge")
     save(f"billows_{seed}", width, height,
-         [puff, fray, thinning, edge, tag("g", tag("g", *heap, filter="url(#fray)"), mask="url(#edge)")])
+         [puff, fray, thinning, edge, tag("g", tag("g", *heap, filter="url(#fray)"), mask="url(#edge)")], scale=0.75)
 
 
 def far_constellations():
     size = 1024
     chance = random.Random(9)
     body = [radial("star", [(0, "#fff", 1), (0.25, "#fff", 0.4), (1, "#fff", 0)])]
+    body += [tag("circle", cx=chance.uniform(4, size - 4), cy=chance.uniform(4, size - 4), r=chance.uniform(1.4, 3.4),
+                 fill="url(#star)", opacity=chance.uniform(0.4, 1)) for _ in range(420)]
     for cell in chance.sample(range(16), 11):
         centre = complex(128 + 256 * (cell % 4), 128 + 256 * (cell // 4))
         stars = [centre + complex(chance.uniform(-112, 112), chance.uniform(-112, 112))

@@ -7,7 +7,7 @@
 namespace lirrow::lake {
 namespace {
 
-constexpr float begins = 470, thick = 680, thins = world::lv2ToLv3 - 30, ends = world::checkPoint1 + 20;
+constexpr float begins = 560, thick = 680, thins = world::lv2ToLv3 - 30, ends = world::checkPoint1 + 20;
 
 Gradient inMist(Color low, Color middle, Color high) {
     return Gradient::eased(
@@ -15,12 +15,7 @@ Gradient inMist(Color low, Color middle, Color high) {
 }
 
 void addLayers(Object& chapter) {
-    const Color starlight = rgb(0x9fc0ff, 0.55f), tracery = rgb(0x4a9ee0, 0.5f);
-    addBackdrop(chapter, "DimStars", "common/stars",
-                {.depth = 700,
-                 .tileWidth = 1100,
-                 .colorAt = inMist(starlight, starlight, starlight),
-                 .blend = Blend::Additive});
+    const Color tracery = rgb(0x6aaeea, 0.55f);
     addBackdrop(chapter, "FarMist", "common/haze",
                 {.depth = 420,
                  .tileWidth = 1000,

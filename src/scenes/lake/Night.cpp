@@ -9,7 +9,7 @@ namespace lirrow::lake {
 namespace {
 
 /// Everything far away is lost in the mist between these heights of the camera.
-constexpr float clearBelow = 470, goneAbove = 720;
+constexpr float clearBelow = 470, goneAbove = 640;
 
 Gradient untilMist(Color color) { return Gradient::eased({{clearBelow, color}, {goneAbove, color.withAlpha(0)}}); }
 
@@ -78,10 +78,7 @@ void addShootingStars(Object& chapter) {
 void addShores(Object& chapter, Object& far) {
     addHorizon(chapter, "lake/water", {800, 1500}, 0.5f, {.depth = 1000, .colorAt = untilMist(white)});
     addHorizon(chapter, "lake/mountains", {2900, 725}, 0.5f, {.depth = 900, .colorAt = untilMist(white)});
-    addHorizon(chapter, "lake/waves", {1700, 640}, 1,
-               {.depth = 880, .colorAt = untilMist(rgb(0x6fd4e8, 0.3f)), .drift = {9, 0}, .blend = Blend::Additive});
-    addHorizon(chapter, "lake/waves", {2300, 600}, 1,
-               {.depth = 870, .colorAt = untilMist(rgb(0x03142e, 0.55f)), .drift = {-7, 0}});
+    addHorizon(chapter, "lake/waves", {1700, 640}, 1, {.depth = 880, .colorAt = untilMist(white), .drift = {9, 0}});
     addHorizon(chapter, "lake/mist", {1500, 110}, 0.4f,
                {.depth = 700, .colorAt = untilMist(rgb(0x6cc8e0, 0.36f)), .drift = {6, 0}});
     addHorizon(chapter, "lake/forest", {1650, 206}, 0.5f, {.depth = 400, .colorAt = untilMist(white)});
@@ -118,7 +115,7 @@ void addGiants(Object& far) {
 /// Thin clouds to climb through, so that the height is felt between the trees.
 void addWisps(Object& chapter) {
     Dice dice{4};
-    for (float z = 90; z < world::stageII; z += 14) {
+    for (float z = 90; z < world::stageII; z += 32) {
         const Vec3 at{dice.between(-480, 520), -dice.between(40, 170), z};
         const Picture picture = format("common/cloud_{}", dice.whole(1, 4));
         const float width = dice.between(150, 260);
@@ -126,7 +123,7 @@ void addWisps(Object& chapter) {
                   {.at = at,
                    .width = width,
                    .height = width / 4.5f,
-                   .color = rgb(0x4aa8c8, 0.2f),
+                   .color = rgb(0x4aa8c8, 0.24f),
                    .layer = SortingLayer::MidgroundDeep});
     }
 }
@@ -143,9 +140,12 @@ void addMotes(Object& chapter) {
 }  // namespace
 
 void addNight(Object& chapter) {
-    addBackdrop(
-        chapter, "Stars", "common/stars",
-        {.depth = 2600, .tileWidth = 3400, .colorAt = untilMist(rgb(0xcfe8ff, 0.8f)), .blend = Blend::Additive});
+    addBackdrop(chapter, "Stars", "common/stars",
+                {.depth = 2600,
+                 .tileWidth = 3400,
+                 .colorAt = untilMist(rgb(0xcfe8ff, 0.8f)),
+                 .blend = Blend::Additive,
+                 .bandFoot = -200});
     Object& far = chapter.addChild("Distance");
     far.add<FadesWithHeight>().opacityAt = Curve::eased({{clearBelow, 1}, {goneAbove, 0}});
     addHeavens(far);

@@ -191,10 +191,11 @@ void addGreatTree(Object& chapter, float x, int seed, Object& gate) {
 void addVeil(Object& chapter) {
     Object& veil = chapter.addChild("BlackMyst", {world::centreX, -60, 120});
     veil.addChild("Bottom");
-    for (int i = -3; i <= 3; ++i) {
+    for (int i = -2; i <= 2; ++i) {
         addSprite(veil, "Cloud", format("common/cloud_{}", (i + 3) % 3 + 1),
-                  {.at = {i * 170, 0, 130 + 16 * (i % 2)},
+                  {.at = {i * 215, 0, 130 + 16 * (i % 2)},
                    .width = 330,
+                   .height = 130,
                    .color = rgb(0x040d24, 0.55f),
                    .layer = SortingLayer::MidgroundDeep});
     }
