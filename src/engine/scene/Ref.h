@@ -36,10 +36,10 @@ protected:
 
 private:
     struct Slot {
-        Entity* entity = nullptr;
-        std::uint32_t generation = 0;
+        Entity* entity;
+        std::uint32_t generation;
     };
-    static inline std::vector<Slot> slots_{1};  // slot 0 stays empty
+    static inline std::vector<Slot> slots_{{nullptr, 0}};  // slot 0 stays empty
 
     Id id_;
 };
