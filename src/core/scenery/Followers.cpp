@@ -56,7 +56,8 @@ void CloudFloat::onFrame() {
     const float left = originalX - leftBound, right = originalX + rightBound;
     float x = object().x();
     if (x > left && x < right) object().setX(x += floatingSpeed * Time::delta() * direction);
-    if (x >= right - turningMargin || x <= left + turningMargin) direction = -direction;
+    const bool headsRight = floatingSpeed * direction > 0;
+    if (headsRight ? x >= right - turningMargin : x <= left + turningMargin) direction = -direction;
 }
 
 void WarpupBackground::onFrame() {

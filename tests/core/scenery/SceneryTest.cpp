@@ -92,6 +92,16 @@ TEST_F(Scenery, ACloudTurnsBackOneUnitShortOfEachBound) {
     EXPECT_EQ(still.object().x(), 0);
 }
 
+TEST_F(Scenery, ACloudDoesNotStickAtItsBoundWhenFramesGetShorter) {
+    auto& cloud = add<CloudFloat>();
+    cloud.leftBound = cloud.rightBound = 4;
+    cloud.floatingSpeed = 3.3f;
+    ASSERT_TRUE(runUntil([&] { return cloud.object().x() >= 3; }));
+    fps = 240;
+    runFor(1);
+    EXPECT_LT(cloud.object().x(), 0);
+}
+
 TEST_F(Scenery, OnlyTheLastLockedAxisFollows) {
     auto& lock = add<LockRelativePos>({1, 2, 3});
     lock.targetTr = camera;
