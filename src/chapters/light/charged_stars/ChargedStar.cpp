@@ -4,6 +4,7 @@
 #include "chapters/light/network/LightStar.h"
 #include "core/Utility.h"
 #include "core/audio/AudioContainer.h"
+#include "core/flow/GameController.h"
 
 namespace lirrow {
 
@@ -184,7 +185,10 @@ void ChargedStar::Lift() {
     for (const Ref<Object> star : playerTr) star->moveLocal(zAxis * (upSpeedBoost * Time::delta()));
 }
 
-void ChargedStar::Vibrant() { object().move(zAxis * (A * std::sin(w * Time::now()))); }
+void ChargedStar::Vibrant() {
+    // With the clock stopped, the same step in every frame would carry the star away.
+    if (!GameController::isPause) object().move(zAxis * (A * std::sin(w * Time::now())));
+}
 
 bool ChargedStar::IsWithin(int star, float range) const {
     return distance(playerTr[star]->position(), object().position()) < range;

@@ -1,5 +1,6 @@
 #include "chapters/light/towers/Pickups.h"
 
+#include "core/flow/GameController.h"
 #include "engine/physics/Collider.h"
 
 namespace lirrow {
@@ -25,7 +26,7 @@ void RechargeCollectable::onFrame() {
         startrising = false;
         if (!donerising) SetEmitting(false);
     }
-    Rise();
+    if (!GameController::isPause) Rise();  // its steps are per frame
     object().setRotation({}).setPosition(
         {originalPosition.x, originalPosition.y, std::max(object().z(), originalPosition.z)});
 }

@@ -2,6 +2,7 @@
 #include "chapters/light/charged_stars/FallenStars.h"
 #include "chapters/light/charged_stars/SymbolStars.h"
 #include "chapters/light/towers/LightTowers.h"
+#include "core/flow/GameController.h"
 
 namespace lirrow {
 namespace {
@@ -170,6 +171,18 @@ TEST_F(ChargedStars, TheEarlierEndingDecidesWhoCharges) {
     EXPECT_EQ(charging(), "---x");
     b.setZ(1);
     EXPECT_EQ(charging(), "xx-x");
+}
+
+TEST_F(ChargedStars, TheShimmerStandsStillInAPause) {
+    const Object& waiting = star<FallenStarRecharge>().object();
+    runFor(0.5f);
+    const float z = waiting.z();
+    EXPECT_NEAR(z, 0.19, 0.02);
+
+    GameController::isPause = true;
+    Time::setScale(0);
+    runFor(10);
+    EXPECT_EQ(waiting.z(), z);
 }
 
 TEST_F(ChargedStars, OneWithoutThePairWarnsAndIdles) {
