@@ -1,5 +1,6 @@
 #include "chapters/light/city/Buildings.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/city/SubLevels.h"
 #include "core/audio/NewMusicManager.h"
 #include "core/audio/NewSoundManager.h"
@@ -45,9 +46,7 @@ void LightUpBuilding::StepState() {
             camAttractorScript->active = false;
             myState = STATE::FULL;
             break;
-        case STATE::FULL:
-            alphaSet = {0.8f, 1, flashTimer > 0 ? 1.f : 0.f};
-            if (flashTimer > 0) flashTimer -= Time::delta();
+        case STATE::FULL: alphaSet = {0.8f, 1, hasRunOut(flashTimer) ? 0.f : 1.f};
     }
 }
 

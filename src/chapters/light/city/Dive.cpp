@@ -1,5 +1,6 @@
 #include "chapters/light/city/Dive.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/towers/StarPair.h"
 
 namespace lirrow {
@@ -21,10 +22,10 @@ void SubLevel3DiveIn::onStart() {
 
 void SubLevel3DiveIn::Dive() {
     if (currentStage < CityStage::myLv3Stage) TakeUpStage();
-    const float goal = diveDistance * static_cast<float>(currentStage);
-    const float left = goal - (object().y() - originalY);
+    const float goalY = originalY + diveDistance * static_cast<float>(currentStage);
+    const float left = goalY - object().y();
     if (left <= 0) {
-        if (left < 0) object().setY(originalY + goal);
+        if (left < 0) object().setY(goalY);
         if (currentStage == CityStage::myLv3Stage) divingIn = false;
         return;
     }
@@ -37,10 +38,7 @@ void SubLevel3DiveIn::Dive() {
 
 void SubLevel3DiveIn::TakeUpStage() {
     divingIn = true;
-    if (DiveWaitTimeForCamera > 0) {
-        DiveWaitTimeForCamera -= Time::delta();
-        return;
-    }
+    if (!hasRunOut(DiveWaitTimeForCamera)) return;
     currentStage = CityStage::myLv3Stage;
     DiveWaitTimeForCamera = laterWaitTime;
 }

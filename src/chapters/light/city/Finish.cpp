@@ -1,5 +1,6 @@
 #include "chapters/light/city/Finish.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/checkpoints/Checkpoints.h"
 #include "chapters/light/city/Storm.h"
 #include "chapters/light/city/SubLevels.h"
@@ -9,13 +10,6 @@
 
 namespace lirrow {
 namespace {
-
-/// Counts a delay down. True from the frame after it ran out.
-bool hasRunOut(float& delay) {
-    if (delay <= 0) return true;
-    delay -= Time::delta();
-    return false;
-}
 
 bool finishedAndPast(float height) { return CityFinish::isFinished && Utility::CamTr()->z() > height; }
 

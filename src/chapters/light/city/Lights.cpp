@@ -1,5 +1,6 @@
 #include "chapters/light/city/Lights.h"
 
+#include "chapters/light/Delay.h"
 #include "core/audio/NewSoundManager.h"
 #include "core/pair/CharacterManager.h"
 
@@ -113,9 +114,8 @@ void AIClimbStairs::onFrame() {
 
 void AIClimbStairs::Guide() {
     const auto wayTo = [&](int node) { return Utility::Distance2D(bTr->position(), stairs.at(node).wayPoint); };
-    if (reactivateTimer > 0) {
-        reactivateTimer -= Time::delta();
-    } else if (currentNode == 0 && wayTo(0) < triggerRange && stairs.front().wayPoint.z > bTr->z()) {
+    if (hasRunOut(reactivateTimer) && currentNode == 0 && wayTo(0) < triggerRange &&
+        stairs.front().wayPoint.z > bTr->z()) {
         SendOn();
         reactivateTimer = reactivateTime;
     }

@@ -1,5 +1,6 @@
 #include "chapters/light/city/MiniMap.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/charged_stars/SymbolStars.h"
 #include "chapters/light/city/SymbolPuzzles.h"
 #include "chapters/light/towers/SymbolStars.h"
@@ -40,9 +41,8 @@ MiniMapLit::STATE MiniMapLit::StateOfBuildings() const {
 void MiniMapLit::Flash() {
     if (myState != STATE::FULL) {
         Utility::Approach(lightAlpha, 0, 0.5f);
-    } else if (lightLitTimer > 0) {
+    } else if (!hasRunOut(lightLitTimer)) {
         Utility::Approach(lightAlpha, 1, 2);
-        lightLitTimer -= Time::delta();
     } else {
         Utility::Approach(lightAlpha, 0, 0.1f);
     }
@@ -66,9 +66,8 @@ void ActivateArchitec::onFrame() {
 
 void ActivateArchitec::Celebrate() {
     celebrateSymbol(myStar, hasZoomed);
-    if (paramid) return;
     for (int i = 0; i < symbolCount; ++i) {
-        if (myAlpha[i] < myFullAlpha[i]) myAlpha[i] += Time::delta() / 3;
+        if (!paramid && myAlpha[i] < myFullAlpha[i]) myAlpha[i] += Time::delta() / 3;
     }
     if (myStar && myStar->get<FallenStarAuto>().myState == FallenStarAuto::STATE::RISING) myFullAlpha.at(myNumber) = 1;
 }

@@ -1,5 +1,6 @@
 #include "chapters/light/city/Storm.h"
 
+#include "chapters/light/Delay.h"
 #include "core/Utility.h"
 #include "core/camera/CameraManager.h"
 #include "core/effects/lightening.h"
@@ -55,10 +56,7 @@ void LighteningGating::FlashOverStarA() {
 }
 
 void LighteningGating::TurnStarBBack() {
-    if (runAwayTimer > 0) {
-        runAwayTimer -= Time::delta();
-        return;
-    }
+    if (!hasRunOut(runAwayTimer)) return;
     const Vec3 velocity{CharacterManager::xSpeed[starB], 0, CharacterManager::upSpeed[starB]};
     if (bTr->z() <= bottomTr->z() - warningRange || CharacterManager::isHit[starB] || velocity.z <= 5) return;
     runAwayTimer = 10;

@@ -1,5 +1,6 @@
 #include "chapters/light/city/SymbolPuzzles.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/charged_stars/SymbolStars.h"
 #include "chapters/light/city/SubLevels.h"
 #include "chapters/light/towers/SymbolStars.h"
@@ -46,15 +47,9 @@ void Lv3SubLevelActivated::onFrame() {
     DrawLineStar ? FollowDrawing() : FollowSymbol();
 }
 
-bool Lv3SubLevelActivated::WaitIsOver() {
-    if (waitstarTime <= 0) return true;
-    waitstarTime -= Time::delta();
-    return false;
-}
-
 void Lv3SubLevelActivated::FollowDrawing() {
     lightened |= object().child("SymbolDrawingStar").get<Lv3SymbolDrawingStar>().lightened;
-    if (!nextLightUp || !lightened || !WaitIsOver()) return;
+    if (!nextLightUp || !lightened || !hasRunOut(waitstarTime)) return;
     SpriteRenderer& glow = flashOf(nextLightUp);
     glow.color = white.withAlpha(LightUpAlpha);
     if (LightUpAlpha >= 1) {
@@ -68,13 +63,20 @@ void Lv3SubLevelActivated::FollowSymbol() {
     if (object().child("Symbol").isActive()) activated = SymbolParamidStar::AllCharged(object());
     if (activated) {
         celebrateSymbol(myStar, hasZoomed);
-        if (WaitIsOver()) {
-            (Pyramid ? lightened : beginlight) = true;
-            RevealNext();
+        if (hasRunOut(waitstarTime)) beginlight = true;
+    }
+    if (beginlight) {
+        RevealNext();
+        if (Pyramid) {
+            lightened = true;
+        } else {
+            Flash();
         }
     }
-    if (beginlight) Flash();
-    if (object().get<SpriteRenderer>().picture() != original) return;
+    if (object().get<SpriteRenderer>().picture() == original) EndFlash();
+}
+
+void Lv3SubLevelActivated::EndFlash() {
     if (lightAlpha <= 0) {
         lightened = true;
     } else {

@@ -28,8 +28,8 @@ private:
     void FollowDrawing();
     void FollowSymbol();
     void Flash();
+    void EndFlash();
     void RevealNext() const;
-    bool WaitIsOver();
 
     static constexpr float revealedAlpha = 0.4f, flashPeak = 0.8f;
     bool beginlight = false, hasZoomed = false;

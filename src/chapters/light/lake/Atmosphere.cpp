@@ -7,6 +7,7 @@ namespace lirrow {
 
 void FadesWithHeight::onAfterFrame() {
     const float opacity = opacityAt(Utility::CamTr()->z());
+    if (std::exchange(shownOpacity, opacity) == opacity) return;
     for (const auto sprite : object().getAllInChildren<SpriteRenderer>()) {
         sprite->material.color.a = opacity;
         sprite->setEnabled(opacity > 0);

@@ -12,6 +12,8 @@ public:
 
 private:
     void onAfterFrame() override;
+
+    float shownOpacity = -1;
 };
 
 /// Keeps its particle system before the camera, and sets its rate by the camera's height.

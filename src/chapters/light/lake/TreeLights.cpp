@@ -1,5 +1,6 @@
 #include "chapters/light/lake/TreeLights.h"
 
+#include "chapters/light/Delay.h"
 #include "chapters/light/lake/TreeScenery.h"
 #include "chapters/light/network/LightStar.h"
 #include "core/Utility.h"
@@ -58,10 +59,7 @@ void TreeLamp::Dark() {
 
 void TreeLamp::TransmitEnergy() {
     Pulse();
-    if (waitForEngeryTime > 0) {
-        waitForEngeryTime -= Time::delta();
-        return;
-    }
+    if (!hasRunOut(waitForEngeryTime)) return;
     CameraManager::Zoom(5, 3);
     NewSoundManager::instance().PlayLv1Lv2Sounds(object().find<AudioSource>());
     canFly = true;

@@ -1,5 +1,6 @@
 #include "chapters/light/network/LightStar.h"
 
+#include "chapters/light/Delay.h"
 #include "core/Utility.h"
 #include "core/audio/NewSoundManager.h"
 #include "core/camera/CameraManager.h"
@@ -94,11 +95,7 @@ void LightStar::Wait() {
 
 void LightStar::Brighten() {
     myIntentionScript->setEnabled(false);
-    if (delayBrightenTime > 0) {
-        LerAlphaAll(&Glow::darkAlpha);
-        delayBrightenTime -= Time::delta();
-        return;
-    }
+    if (!hasRunOut(delayBrightenTime)) return LerAlphaAll(&Glow::darkAlpha);
     if (!fullIsSetUp) SetUpFull();
     if (PlayLaserSound) PlayLaserAfterDelay();
     LerAlphaAll(&Glow::fullAlpha);
@@ -138,10 +135,7 @@ void LightStar::FullEngine() {
 }
 
 void LightStar::LoopEmitEnergy() {
-    if (emitTimer > 0) {
-        emitTimer -= Time::delta();
-        return;
-    }
+    if (!hasRunOut(emitTimer)) return;
     for (const Ref<Object> next : nextStarsTr) EmitEnergyFlow::Emit(object(), *next, 0, 1, 1, 1);
     emitTimer = emitTimeMin + emitTimeAddMod * static_cast<float>(nextStarsTr.size());
 }

@@ -16,8 +16,9 @@ void brighten(float& alpha, float speed) {
 }  // namespace
 
 bool SymbolParamidStar::AllCharged(const Object& symbol) {
-    return std::ranges::all_of(symbol.getAllInChildren<SymbolParamidStar>(),
-                               [](const SymbolParamidStar& star) { return star.Constellationcharged; });
+    const auto star = symbol.find<SymbolParamidStar>();
+    if (star && !star->Constellationcharged) return false;
+    return std::ranges::all_of(symbol.children(), [](Object* part) { return !part->isActive() || AllCharged(*part); });
 }
 
 void SymbolParamidStar::onStart() {

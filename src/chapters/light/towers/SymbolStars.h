@@ -8,7 +8,7 @@ namespace lirrow {
 /// One star of a symbol. A passing star charges it for good.
 class SymbolParamidStar : public Behaviour {
 public:
-    /// Those on the object and under it; true when there is none.
+    /// Those on the object and on the active ones under it; true when there is none.
     static bool AllCharged(const Object& symbol);
 
     void Recharging();

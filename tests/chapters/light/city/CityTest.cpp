@@ -1,3 +1,4 @@
+#include "chapters/light/charged_stars/SymbolStars.h"
 #include "chapters/light/checkpoints/Checkpoints.h"
 #include "chapters/light/city/Dive.h"
 #include "chapters/light/city/Finish.h"
@@ -11,6 +12,7 @@
 #include "core/audio/NewMusicManager.h"
 #include "core/camera/CameraMarkers.h"
 #include "engine/physics/Collider.h"
+#include "scenes/lights/Lights.h"
 #include "scenes/sound/SoundScenes.h"
 #include "support/PairTest.h"
 
@@ -42,6 +44,12 @@ protected:
         auto& lamp = addPicture(parent, name, at).add<Lights>();
         lamp.autoTrigger = trigger;
         return lamp;
+    }
+    static void addSymbolStar(Object& symbol, Vec3 at) {
+        Object& star = symbol.addChild("Star", at);
+        addPicture(star, "Circle");
+        star.addChild("Sphere_spark").add<ParticleSystem>();
+        star.add<SymbolParamidStar>();
     }
     LightUpBuilding& addBuilding(Vec3 at) {
         Object& building = site.addChild("Building", at);
@@ -91,6 +99,15 @@ TEST_F(City, TheDiveWaitsForTheCameraAndLandsExactly) {
     EXPECT_FLOAT_EQ(dive.object().y(), 92.7f);
     ASSERT_TRUE(runUntil([] { return !SubLevel3DiveIn::divingIn; }, 15));
     EXPECT_FLOAT_EQ(dive.object().y(), 192.7f);
+}
+
+TEST_F(City, TheDiveStaysAtRestAtADepthThatRoundsShort) {
+    auto& dive = add<SubLevel3DiveIn>(yAxis * 28.4f);
+    dive.diveDistance = 100;
+    dive.OriginaldiveSpeed = 30;
+    CityStage::myLv3Stage = Stage::Sublevel1;
+    runFor(15);
+    EXPECT_FALSE(runUntil([] { return SubLevel3DiveIn::divingIn; }, 1));
 }
 
 TEST_F(City, ALampAnswersOnlyItsOwnStarsAndOnlyNearThePlayPlane) {
@@ -202,15 +219,13 @@ TEST_F(City, TheStairGuideSendsTheCompanionOnAndSurvivesALitFirstStep) {
 TEST_F(City, ASymbolWaitsThenFlashesRevealsTheNextAndFinishes) {
     Object& building = addPicture(site, "Building");
     addPicture(building, "Ulightup");
-    Object& star = building.addChild("Symbol").addChild();
-    addPicture(star, "Circle");
-    star.addChild("Sphere_spark").add<ParticleSystem>();
-    star.add<SymbolParamidStar>();
+    addSymbolStar(building.addChild("Symbol"), {});
     const auto& status = building.add<Lv3SubLevelStatus>();
     auto& puzzle = building.add<Lv3SubLevelActivated>();
     puzzle.original = "common/glow";
     puzzle.waitstarTime = 1;
-    puzzle.nextSymbol = addPicture(site, "Next");
+    puzzle.nextSymbol = addPicture(building, "Next");
+    addSymbolStar(puzzle.nextSymbol, zAxis * 50);  // once shown, it counts among the building's own
 
     standAt(xAxis * 8.1f, xAxis * 9, 3);
     standAt(xAxis * 7.9f, xAxis * 9, 0.9f);
@@ -221,6 +236,35 @@ TEST_F(City, ASymbolWaitsThenFlashesRevealsTheNextAndFinishes) {
     EXPECT_FALSE(status.InteractionFinished);
     runFor(0.7f);
     EXPECT_TRUE(status.InteractionFinished);
+}
+
+TEST_F(City, AFinishedBuildingsSignLightsThereAndAfterAPauseOnThePyramid) {
+    const auto addSigns = [&](Vec3 at) -> auto& {
+        Object& building = site.addChild("Building", at);
+        Object& map = building.addChild("MiniMap");
+        for (int sign = 1; sign <= 5; ++sign) addPicture(map, format("pattern_0{}", sign));
+        addSymbolStar(building, {});
+        return building.add<ActivateArchitec>();
+    };
+    const auto alphaOf = [](const ActivateArchitec& building, int sign) {
+        return building.object().child("MiniMap").child(sign).get<SpriteRenderer>().color.a;
+    };
+    auto &house = addSigns({}), &pyramid = addSigns(xAxis * 50);
+    pyramid.paramid = true;
+    house.myNumber = 2;
+    auto& hidden = addChargedStar<FallenStarAuto>(site, zAxis * 40, white);
+    hidden.ArchitechStar = true;
+    house.myStar = hidden.object();
+    runFor(1);
+    EXPECT_EQ(alphaOf(house, 2), 0);
+
+    standAt({}, xAxis, 4);
+    EXPECT_NEAR(alphaOf(house, 1), 0.3, 0.01);
+    EXPECT_NEAR(alphaOf(house, 2), 1, 0.02);
+    EXPECT_EQ(alphaOf(pyramid, 2), 0.3f);
+    runFor(2);
+    EXPECT_GE(alphaOf(pyramid, 2), 1);
+    EXPECT_EQ(alphaOf(pyramid, 1), 0.3f);
 }
 
 TEST_F(City, TheDrawingStarFleesFromPointToPointEvenIfTwoAreEqual) {
