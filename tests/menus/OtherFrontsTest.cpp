@@ -81,7 +81,7 @@ TEST_F(OtherFronts, AScreenButtonAnswersOnlyTheFirstFinger) {
 TEST_F(OtherFronts, TheEarlierExitsRestartOrLeave) {
     open("earlier-exits");
     const Ref<Object> first = Utility::GetATr();
-    at("Edge").setPosition(first->position());
+    at("Boundary").setPosition(first->position());
     run(5);
     EXPECT_FALSE(first);
 

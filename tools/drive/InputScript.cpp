@@ -1,6 +1,7 @@
 #include "drive/InputScript.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/Engine.h"

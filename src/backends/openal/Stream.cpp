@@ -72,7 +72,10 @@ void Stream::queueBlock(bool loops, bool fadesIn) {
     const sf_count_t frames = decode(block, loops);
     decodedAll_ = frames < blockFrames;
     if (frames == 0) return;
-    for (int i = 0; fadesIn && i < fadeInFrames * channels; ++i) block[i] *= progress(0, fadeInFrames, i / channels);
+    for (int frame = 0; fadesIn && frame < fadeInFrames; ++frame) {
+        const float gain = progress(0, fadeInFrames, frame);
+        for (int channel = 0; channel < channels; ++channel) block[frame * channels + channel] *= gain;
+    }
 
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

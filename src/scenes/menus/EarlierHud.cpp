@@ -109,7 +109,7 @@ void addEndHint(Object& root) {
 }
 
 void addEdge(Object& root, float x) {
-    Object& edge = root.addChild("Edge", {x, 0, exitHeight / 2}).setLocalScale({4, 10, exitHeight * 2});
+    Object& edge = root.addChild("Boundary", {x, 0, exitHeight / 2}).setLocalScale({4, 10, exitHeight * 2});
     edge.add<MeshRenderer>().mesh = Mesh::quad({1, 1});
     edge.add<BoxCollider>();
     edge.add<abstractBoundary>();

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float stairWidth = 26, stairRise = 23;
 constexpr Vec2 onTread{0.5, 0.72};
-constexpr float topFlightFoot = world::snowFalling - 8, topFlightSteps = 10;
+constexpr float topFlightFoot = world::snowFalling - 8;
+constexpr int topFlightSteps = 10;
 constexpr float lastStair = topFlightFoot + stairRise * (topFlightSteps - 1);
 
 using Flight = std::vector<Ref<Object>>;

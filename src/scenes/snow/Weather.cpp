@@ -126,7 +126,7 @@ void addWindRibbon(Object& parent, Vec3 at, float thickness, float speed) {
     auto& band = ribbon.add<MeshRenderer>();
     constexpr int segments = 120;
     for (int i = 0; i <= segments; ++i) {
-        const float x = 8.f * static_cast<float>(i - segments / 2), z = 7 * std::sin(x / 27 + at.z);
+        const float x = 8.f * static_cast<float>(2 * i - segments) / 2, z = 7 * std::sin(x / 27 + at.z);
         band.mesh.vertices.push_back({{x, 0, z - thickness / 2}, {x / 190, 0}});
         band.mesh.vertices.push_back({{x, 0, z + thickness / 2}, {x / 190, 1}});
     }

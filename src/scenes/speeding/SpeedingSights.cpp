@@ -87,7 +87,8 @@ void addDuskClouds(Object& parent) {
 void addFlock(Object& parent, Vec3 at, int birds, Color color) {
     Dice dice(static_cast<std::uint64_t>(at.z));
     for (int i = 0; i < birds; ++i) {
-        const float rank = (i + 1) / 2, side = i % 2 == 0 ? 1 : -1;
+        const int pairInLine = (i + 1) / 2;  // 0 leads, then pairs fan out behind
+        const float rank = pairInLine, side = i % 2 == 0 ? 1 : -1;
         const Vec3 inFormation{side * rank * 11 + dice.between(-4, 4), dice.between(-25, 25), -rank * 42};
         auto& bird =
             addSprite(parent, "Swift", "speeding/swift",

@@ -1,5 +1,7 @@
 #include "drive/pilot/Hands.h"
 
+#include <utility>
+
 namespace lirrow {
 
 void Hands::steer(int player, float side) {

@@ -107,7 +107,7 @@ void LightStar::SetUpFull() {
     fullIsSetUp = true;
     if (isBottom) CameraManager::ZoomOut(10);
     PlayNote();
-    PlayLaserSound = !(object().z() > Lv2Mark1->z() && object().z() < Lv2Mark2->z());
+    PlayLaserSound = object().z() <= Lv2Mark1->z() || object().z() >= Lv2Mark2->z();
     for (const Ref<Object> next : nextStarsTr) Wake(next);
 }
 
