@@ -19,7 +19,10 @@ protected:
     virtual bool isTestScene() const { return false; }
 
     bool starsMeet() const;
-    static float hintLine() { return static_cast<float>(4 * H() / 5); }
+    static float hintLine() {
+        const int whole = 4 * H() / 5;  // in whole pixels, as the screen is measured
+        return static_cast<float>(whole);
+    }
 
     Ref<Object> myPlayer1, myPlayer2;
     bool firstmeet = false, displaymeet = false;
