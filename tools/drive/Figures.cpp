@@ -11,6 +11,10 @@
 namespace lirrow {
 namespace {
 
+/// An update slower than this is listed by its time: a player would feel it, unless a cover hides a load.
+constexpr float slowUpdateMs = 8;
+constexpr std::size_t slowUpdatesListed = 40;
+
 std::string spread(std::deque<float> times) {
     std::ranges::sort(times);
     const auto at = [&](double share) { return times.empty() ? 0 : times[std::lround(share * (times.size() - 1))]; };
@@ -27,6 +31,8 @@ long peakMegabytes() {
 
 void Figures::noteFrame(double updateSeconds, double drawSeconds, double time) {
     updateMs_.push_back(static_cast<float>(updateSeconds * 1000));
+    if (updateMs_.back() > slowUpdateMs && slowUpdates_.size() < slowUpdatesListed)
+        slowUpdates_.emplace_back(time, updateMs_.back());
     if (updateSeconds > slowestUpdate_) std::tie(slowestUpdate_, slowestUpdateAt_) = std::pair(updateSeconds, time);
     if (drawSeconds > 0) {
         drawMs_.push_back(static_cast<float>(drawSeconds * 1000));
@@ -43,10 +49,13 @@ void Figures::noteJourneysEnd() {
 }
 
 std::string Figures::json() const {
-    return format(R"("update_ms": {}, "slowest_update_at": {:.3f}, "draw_ms": {}, "max_draw_calls": {}, )"
-                  R"("max_objects": {}, "max_particles": {}, "peak_rss_mb": {}, "heap_kb_at_credits": [{}])",
-                  spread(updateMs_), slowestUpdateAt_, spread(drawMs_), maxDrawCalls_, maxObjects_, maxParticles_,
-                  peakMegabytes(), fmt::join(heldKb_, ", "));
+    std::vector<std::string> slow;
+    for (const auto& [time, ms] : slowUpdates_) slow.push_back(format("[{:.3f}, {:.1f}]", time, ms));
+    return format(R"("update_ms": {}, "slowest_update_at": {:.3f}, "slow_updates": [{}], "draw_ms": {}, )"
+                  R"("max_draw_calls": {}, "max_objects": {}, "max_particles": {}, "peak_rss_mb": {}, )"
+                  R"("heap_kb_at_credits": [{}])",
+                  spread(updateMs_), slowestUpdateAt_, fmt::join(slow, ", "), spread(drawMs_), maxDrawCalls_,
+                  maxObjects_, maxParticles_, peakMegabytes(), fmt::join(heldKb_, ", "));
 }
 
 }  // namespace lirrow

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lirrow {
@@ -20,6 +21,7 @@ public:
 private:
     std::deque<float> updateMs_, drawMs_;
     std::vector<std::size_t> heldKb_;
+    std::vector<std::pair<double, float>> slowUpdates_;  ///< when, and how many milliseconds
     double slowestUpdate_ = 0, slowestUpdateAt_ = 0;
     int maxDrawCalls_ = 0, maxObjects_ = 0, maxParticles_ = 0;
 };

@@ -20,6 +20,8 @@ public:
     const std::string& name() const;
     /// In seconds; 0 if the file can't be read.
     float length() const;
+    /// Learns the length of every clip named so far, so that a scene's load pays for reading them and play doesn't.
+    static void measureAll();
 
 private:
     int index_ = -1;

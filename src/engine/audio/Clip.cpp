@@ -42,4 +42,9 @@ float Clip::length() const {
     return *known.length;
 }
 
+void Clip::measureAll() {
+    for (KnownClip& known : knownClips())
+        if (!known.length) known.length = measure(known.name);
+}
+
 }  // namespace lirrow

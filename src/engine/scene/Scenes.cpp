@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Log.h"
@@ -33,6 +34,7 @@ void build(int index) {
         Log::error(format("scene \"{}\": {}", scene.name, error.what()));
     }
     Stage::setTop(loaded.front().root);
+    Clip::measureAll();
     if (Scenes::onLoaded) Scenes::onLoaded(index);
 }
 
