@@ -2,6 +2,7 @@
 #include "chapters/light/checkpoints/Checkpoints.h"
 #include "chapters/light/city/Dive.h"
 #include "chapters/light/city/Finish.h"
+#include "chapters/light/city/Lights.h"
 #include "chapters/light/city/LineStar.h"
 #include "chapters/light/city/MiniMap.h"
 #include "chapters/light/city/Storm.h"
@@ -11,6 +12,8 @@
 #include "chapters/light/towers/SymbolStars.h"
 #include "core/audio/NewMusicManager.h"
 #include "core/camera/CameraMarkers.h"
+#include "core/effects/ShootingLight.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/physics/Collider.h"
 #include "scenes/lights/Lights.h"
 #include "scenes/sound/SoundScenes.h"
@@ -361,6 +364,64 @@ TEST_F(City, TheGateStrikesUntilTenSecondsAfterTheLastSubLevel) {
     EXPECT_TRUE(Level3Finished::isFinished && checkPoint.isActivated);
     EXPECT_FALSE(gate);
     EXPECT_FALSE(CharacterManager::isHit[1]);
+}
+
+TEST_F(City, AfterTheFinishThePiecesTheCameraHasPassedComeOutAndPillarsJoinTheRun) {
+    const Object& speeding = place("Level_4_Speeding", {0, 0, 5000});
+    const auto addPillar = [&](float bottom) -> Lv3PilarLightUp& {
+        Object& pillar = addPicture(site, "Pillar", {20, 0, 0});
+        pillar.add<ParticleSystem>();
+        pillar.addChild("Bottom", zAxis * bottom);
+        pillar.addChild("Shooter").add<ShootingLight>().lightPrefab = {"Light", [](Object&) {}};
+        return pillar.add<Lv3PilarLightUp>();
+    };
+    auto &passed = addPillar(-50), &ahead = addPillar(500);
+    const Vec3 placed = passed.object().position();
+    auto& station = addPicture(site, "Station", zAxis * -50).add<Lv3StationLightUp>();
+    auto& late = addPicture(site, "Glow").add<Lv3FinishedLightUp>();
+    late.delay = 0.25f;
+    Object& transparent = addPicture(site, "Clear");
+    transparent.get<SpriteRenderer>().material.tintColor.a = 0;
+    const Ref<Object> clear = transparent.add<Lv3DarkCloudDisappear>().object();
+    auto& cloud = addPicture(site, "Cloud").add<Lv3DarkCloudDisappear>();
+    cloud.object().get<SpriteRenderer>().material.tintColor.a = 1;
+    cloud.turnOffZOffSet = -100;
+    const auto alphaOf = [](const Behaviour& piece) { return piece.object().get<SpriteRenderer>().color.a; };
+
+    standAt(xAxis, {}, 1);
+    EXPECT_FALSE(clear);  // a cloud that starts transparent goes at once
+    EXPECT_FALSE(passed.active || passed.object().get<ParticleSystem>().emitting);
+    EXPECT_EQ(alphaOf(passed) + alphaOf(station) + alphaOf(late), 0);
+
+    CityFinish::isFinished = true;
+    standAt(xAxis, {}, 0.5f);
+    EXPECT_TRUE(passed.active && passed.object().get<ParticleSystem>().emitting);
+    EXPECT_TRUE(passed.object().child("Shooter").get<ShootingLight>().active);
+    EXPECT_EQ(&passed.object().parent(), &speeding);
+    EXPECT_LT(distance(passed.object().position(), placed), 0.001f);
+    EXPECT_NEAR(alphaOf(passed), 0.25, 0.02);
+    EXPECT_FALSE(ahead.active);
+    EXPECT_EQ(alphaOf(ahead), 0);
+    EXPECT_NEAR(alphaOf(station), 0.5, 0.02);
+    EXPECT_NEAR(alphaOf(late), 0.25, 0.02);
+    EXPECT_NEAR(cloud.object().get<SpriteRenderer>().material.tintColor.a, 0.9, 0.01);
+}
+
+TEST_F(City, WithTwoPlayersTheFirstPyramidLightsWhatStarAHasPassed) {
+    Object& pyramid = site.addChild("Pyramid");
+    const Lights &low = addLamp(pyramid, zAxis * -10, NONE), &high = addLamp(pyramid, zAxis * 10, NONE);
+    const auto& rule = pyramid.add<For2PMod_LightUpFirstPyramaidIn>();
+    standAt(xAxis, {});
+    EXPECT_FALSE(low.isFull());
+
+    TitleChoice::twoPlayerMode = true;
+    standAt(xAxis, {});
+    EXPECT_TRUE(low.isFull());
+    EXPECT_FALSE(high.isFull());
+    EXPECT_TRUE(rule.enabled());
+    standAt(xAxis + zAxis * 20, zAxis * 20);
+    EXPECT_TRUE(high.isFull());
+    EXPECT_FALSE(rule.enabled());
 }
 
 TEST_F(City, TheWorldTreeFillsUpToTheCameraAndNeverDrains) {

@@ -118,6 +118,27 @@ TEST_F(TowersAndClouds, OnlyStarBOrTheFloorClearsADarkCloud) {
     EXPECT_TRUE(passed->isClear);
 }
 
+TEST_F(TowersAndClouds, AnyFallingStarThinsAWhiteCloudForAMinute) {
+    Object& cloud = place("WhiteCloud", here);
+    cloud.add<SphereCollider>(5);
+    const Color& tint = cloud.add<ParticleSystem>().material.tintColor;
+    cloud.add<ClearWhiteCloud>().brightnessMin = 0.06f;
+    Object& falling = place("Falling", here + away).setTag("FallenStar");
+    falling.add<SphereCollider>(1).looksFor = allLayers;
+    falling.add<StarHitCloud>().usedUp = true;  // it has met a dark cloud already
+    runFor(1);
+    EXPECT_EQ(tint, white.withAlpha(0.3f));
+
+    falling.setPosition(here);
+    runFor(0.5f);
+    EXPECT_NEAR(tint.a, 0.15, 0.02);
+    falling.setPosition(here + away);
+    runFor(58);
+    EXPECT_FLOAT_EQ(tint.a, 0.06f);
+    runFor(6.5f);
+    EXPECT_NEAR(tint.a, 0.06 + 5 * 0.03, 0.02);
+}
+
 TEST_F(TowersAndClouds, ANebulaCountsOnlyStrikesThatLandAndTheThirdBringsTheFall) {
     auto& nebula = add<Nubula>(here);
     nebula.object().add<SphereCollider>(5);
