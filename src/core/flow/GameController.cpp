@@ -93,6 +93,7 @@ void GameController::onApplicationPause(bool paused) {
 void GameController::onFrame() {
     if (showFPS) countFrameRate();
     if (Input::held(Key::R) || (Input::held(Key::Pad8) && Input::held(Key::Pad9))) {
+        Time::setScale(1);
         LoadLevelTransition::LoadLevel(LevelIndex::TITLE_SCREEN);
     }
     if (autoRestart && CharacterManager::gameStage != STAGE::END) restartWhenIdle();

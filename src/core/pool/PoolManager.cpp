@@ -44,7 +44,8 @@ Ref<Object> PoolManager::ReuseObject(const Template& prefab, Vec3 position, Rota
     if (!copy) return {};
 
     pool.activeList.push_back(copy);
-    copy->setPosition(position).setRotation(rotation).setActive(true);
+    copy->setActive(true);
+    copy->setPosition(position).setRotation(rotation);
     if (const auto pooled = copy->find<PoolObject>()) pooled->OnObjectReuse();
     return copy;
 }

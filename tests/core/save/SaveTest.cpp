@@ -113,6 +113,16 @@ TEST_F(Save, AFailedWriteWarnsAndPlayGoesOn) {
     EXPECT_EQ(SaveAndLoad::record().language, LANGUAGE::CNT);
 }
 
+TEST_F(Save, AFailedWriteLeavesTheOldFileWhole) {
+    write(foreignSave());
+    std::filesystem::create_directory(folder / "gameData.dat.new");  // where the new record is written first
+    begin();
+    press(Key::L);
+    EXPECT_EQ(logged("Cannot write"), 1);
+    EXPECT_EQ(SaveAndLoad::record().language, LANGUAGE::CN);
+    EXPECT_EQ(onDisk(), foreignRecord);
+}
+
 TEST_F(Save, SpaceUnlocksAndErasesOnlyForDevelopers) {
     write(foreignSave());
     const GameData& record = begin();
