@@ -11,7 +11,11 @@ namespace {
 
 struct Counted : PoolObject {
     int handOuts = 0;
-    void OnObjectReuse() override { ++handOuts; }
+    Vec3 placedAt;  ///< as the last hand-out found it
+    void OnObjectReuse() override {
+        ++handOuts;
+        placedAt = object().isActiveInScene() ? object().position() : Vec3::all(infinity);
+    }
 };
 
 class Pool : public EngineTest {
@@ -40,6 +44,7 @@ TEST_F(Pool, RecyclesTheCopyLongestInUse) {
     EXPECT_EQ(pools.ReuseObject(spark, {1, 2, 3}), first);
     EXPECT_EQ(first->position(), Vec3(1, 2, 3));
     EXPECT_EQ(first->get<Counted>().handOuts, 2);
+    EXPECT_EQ(first->get<Counted>().placedAt, Vec3(1, 2, 3));
 }
 
 TEST_F(Pool, QueuesACopyGivenBackTwiceOnce) {
