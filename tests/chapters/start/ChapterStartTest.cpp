@@ -47,17 +47,22 @@ TEST_P(ChapterStartPlacing, ComesOneFrameAfterTheStart) {
     EXPECT_EQ(CharacterManager::gameStage, expected.stage);
     EXPECT_EQ(CharacterManager::instance().isTesting, expected.start != Start::III);
     EXPECT_EQ(CharacterManager::Lv6Stage, expected.lv6);
-    if (expected.start == Start::EndZoomOut)
+    if (expected.start == Start::EndZoomOut) {
         EXPECT_EQ(CharacterManager::endState, CharacterManager::EndState::MIRRORCROSS);
+    }
     EXPECT_EQ(logged(format("Test Level ={}", ChapterStart::startNames[static_cast<int>(expected.start)])), 1);
 
     // Scenery that the start has left behind may already be gone.
     const TestManager& marks = starts();
-    if (marks.myst1) EXPECT_EQ(marks.myst1->get<BlackGating>().isUnlocked, expected.gates != Gates::untouched);
+    if (marks.myst1) {
+        EXPECT_EQ(marks.myst1->get<BlackGating>().isUnlocked, expected.gates != Gates::untouched);
+    }
     if (marks.myst2) {
         EXPECT_EQ(marks.myst2->get<LighteningGating>().isUnlocked, expected.gates == Gates::mistAndStorm);
     }
-    if (marks.checkPoint2) EXPECT_EQ(marks.checkPoint2->get<CheckPointNew>().isActivated, expected.checkPoint == 2);
+    if (marks.checkPoint2) {
+        EXPECT_EQ(marks.checkPoint2->get<CheckPointNew>().isActivated, expected.checkPoint == 2);
+    }
     EXPECT_EQ(marks.checkPoint3->get<CheckPointNew>().isActivated, expected.checkPoint == 3);
     EXPECT_EQ(Scenes::isLoadedOrLoading(LevelIndex::METEOR), expected.checkPoint == 3);
     EXPECT_EQ(Scenes::isLoadedOrLoading(LevelIndex::ENDING), expected.checkPoint == 3);
