@@ -30,6 +30,25 @@ TEST_P(Journey, ThePilotFliesFromTheSplashPagesThroughTheCreditsAndBackToTheTitl
     driveCleanly("--scene credits --until scene:title --seconds 300");
 }
 
+TEST_P(Journey, ContinuingResumesTheSnowBeforeAndAfterTheBlizzard) {
+    write("continue.txt", "4 touch 0 718 192\n4.1 lift 0\n5.5 touch 0 718 192\n5.6 lift 0\n");  // on the cover
+    const std::string mode = format("--players {} --data-dir . --pilot ", GetParam());
+    const auto resume = [&] {
+        return driveCleanly(mode + "--scene title --input continue.txt --until stage:VI --seconds 720");
+    };
+
+    driveCleanly(mode + "--start V --seconds 30");
+    Outcome outcome = resume();
+    EXPECT_NE(outcome.log.find("Test Level =SNOW_NORESCUE"), std::string::npos);
+    EXPECT_TRUE(passed(outcome.names("milestones"), {"stage:V", "scene:snow", "snow:CALM", "stage:VI"}));
+
+    driveCleanly(mode + "--start LAST_CIRCLE --seconds 30");
+    outcome = resume();
+    EXPECT_NE(outcome.log.find("Test Level =QUIET_SNOW"), std::string::npos);
+    EXPECT_TRUE(passed(outcome.names("milestones"), {"snow:CALM", "scene:snow", "stage:VI"}));
+    EXPECT_EQ(std::ranges::count(outcome.names("milestones"), "snow:BLIZZARD"), 0) << "the snow scene keeps it calm";
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, Journey, testing::Values(1, 2), testing::PrintToStringParamName());
 
 class ChapterStarts : public Program, public testing::WithParamInterface<const char*> {};

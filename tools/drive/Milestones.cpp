@@ -9,8 +9,8 @@ bool Milestones::isKnown(std::string_view milestone) {
     const auto colon = milestone.find(':');
     const auto label = milestone.substr(0, colon), name = milestone.substr(colon + 1);
     if (label == "scene") return Scenes::indexOf(name).has_value();
-    return std::ranges::any_of(journeyStates, [&](const PairState& state) {
-        return state.label == label && std::ranges::count(state.names, name) > 0;
+    return std::ranges::any_of(milestoneStates, [&](const PairState* state) {
+        return state->label == label && std::ranges::count(state->names, name) > 0;
     });
 }
 
@@ -21,7 +21,7 @@ void Milestones::noteScene(int sceneIndex, double time) {
 
 void Milestones::notePair(double time) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        const PairState& state = journeyStates[i];
+        const PairState& state = *milestoneStates[i];
         if (std::exchange(states_[i], state.read()) == state.read()) continue;
         reached_.emplace_back(format("{}:{}", state.label, state.name()), time);
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/PairState.h"
+
 namespace lirrow {
 
 /// When each scene loaded, and when the journey's states changed.
@@ -21,7 +23,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, double>> reached_;
-    std::array<int, 3> states_{};
+    std::array<int, milestoneStates.size()> states_{};
 };
 
 }  // namespace lirrow
