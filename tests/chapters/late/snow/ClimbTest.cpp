@@ -166,5 +166,37 @@ TEST_F(SnowTest, TheWarmLightSwellsWhileThePairKeepsCloseAndShrinksInAGust) {
     EXPECT_EQ(light.color.a, 0);
 }
 
+TEST_F(SnowTest, StarBsClimbLightStaysOnUntilTheEndAndKindlesStarAsBesideIt) {
+    const auto light = [&](std::string_view name, float alpha, float scale) -> SpriteRenderer& {
+        auto& sprite = place(name).add<SpriteRenderer>();
+        sprite.color.a = alpha;
+        sprite.object().setLocalScale(scale);
+        return sprite;
+    };
+    auto& bLight = light("Char2SnowLight", 0.8f, 10);
+    bLight.object().add<SnowLvStarLight>();
+    auto& aLight = light("Char1SnowLight", 0.6f, 1);
+    aLight.object().add<Char1SnowLight>();
+    runFor(1);
+    EXPECT_FALSE(bLight.enabled());
+    EXPECT_FALSE(aLight.enabled());
+
+    b.move(zAxis * 51);
+    run();
+    EXPECT_TRUE(SnowLvStarLight::StartLight);
+    b.move(-zAxis * 51);
+    runFor(3);
+    EXPECT_TRUE(SnowLvStarLight::StartLight) << "star B has dropped back";
+    EXPECT_NEAR(bLight.color.a, 0.8f, 0.01);
+    EXPECT_NEAR(aLight.color.a, 0.6f, 0.01);
+    EXPECT_NEAR(aLight.object().localScale().x, 2, 0.01) << "a fifth of star B's";
+
+    putPair(snow::beside(0, world::checkPoint3 - 80));
+    runFor(1);
+    EXPECT_FALSE(SnowLvStarLight::StartLight);
+    EXPECT_FALSE(bLight.enabled());
+    EXPECT_FALSE(aLight.enabled());
+}
+
 }  // namespace
 }  // namespace lirrow

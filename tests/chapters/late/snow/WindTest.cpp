@@ -7,6 +7,8 @@
 #include "chapters/late/snow/wind/SnowLevelManager.h"
 #include "chapters/late/snow/wind/Snowfall.h"
 #include "chapters/late/snow/wind/Zones.h"
+#include "chapters/light/checkpoints/Checkpoints.h"
+#include "core/flow/SlowModManager.h"
 #include "core/shared_state/FrontEnd.h"
 
 namespace lirrow {
@@ -114,6 +116,32 @@ TEST_F(SnowWindTest, TheTopBlowSparesThePairOnlyOnTheLitStairs) {
     SnowCircles::Circle3Unlocked = true;
     EXPECT_FALSE(isBlownAt(60, 1));
     EXPECT_TRUE(Director::SnowBlizzardFinished);
+}
+
+TEST_F(SnowWindTest, WhenTheBlizzardEndsTheWindFallsTheSlowZonesGoAndTheQuietSnowCheckpointOpens) {
+    Object& zones = place("Slow zones");
+    zones.add<SnowSlowModTriggerManager>();
+    auto& passed = snow::addStretch(zones, "Passed", {8300, 8400}).add<SlowModTrigger>();
+    auto& ahead = snow::addStretch(zones, "Ahead", {8450, 8600}).add<SlowModTrigger>();
+    passed.upSpMod = ahead.upSpMod = 0.5f;
+    auto& checkpoint = place("CheckPoint_3", snow::beside(0, world::checkPoint3)).add<CheckPointNew>();
+    checkpoint.autoZoom = false;
+    add<QuietSnowCheckpointUnlock>().myCheckpointScript = checkpoint;
+    runFor(1);
+    EXPECT_EQ(passed.upSpMod, 1) << "both stars are above it";
+    EXPECT_EQ(ahead.upSpMod, 0.5f);
+    EXPECT_EQ(Director::windSpeed, 50);
+    EXPECT_FALSE(checkpoint.isActivated);
+
+    SnowCircles::Circle3Unlocked = true;
+    run(2);
+    EXPECT_TRUE(Director::SnowBlizzardFinished);
+    EXPECT_FALSE(findObject("Slow zones"));
+    EXPECT_TRUE(checkpoint.isActivated);
+    runFor(0.1f);
+    EXPECT_GT(Director::windSpeed, 0);
+    runFor(0.1f);
+    EXPECT_EQ(Director::windSpeed, 0) << "it falls at 300 a second";
 }
 
 TEST_F(SnowWindTest, AGustEndsWithItsDirector) {
