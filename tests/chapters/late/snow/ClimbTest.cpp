@@ -61,6 +61,17 @@ TEST_F(SnowClimb, TheLastStairLightsTheSymbolWhichStopsTimeForEightSeconds) {
     EXPECT_GE(getObject("top_crystal").get<SpriteRenderer>().color.a, 1);
 }
 
+TEST_F(SnowClimb, TheThirdCircleLightsEveryStairSilentlyAndWakesTheSymbol) {
+    const Ear ear;
+    const auto stairsOfTheChapter = findAll<NewSnowStair>();
+    run();
+    SnowCircles::Circle3Unlocked = true;
+    runFor(0.7f);
+    for (const auto& stair : stairsOfTheChapter) EXPECT_EQ(stair->myState, FULL) << stair->object().name();
+    EXPECT_EQ(symbol.get<SnowLevelActiveSymbol>().mystate, SnowLevelActiveSymbol::STATE::LIGHTING);
+    EXPECT_TRUE(ear.begun.empty());
+}
+
 TEST_F(SnowClimb, AnAvalancheMeltsItsPillarFlashesItsBeamsAndGoes) {
     AvalancheManager& pillar = pillars[0];
     const Ref<AvalancheBreakDown> body = pillar.object().getInChildren<AvalancheBreakDown>();
