@@ -14,8 +14,9 @@ namespace {
 
 const char* saved(const Words& words) { return words.at(static_cast<std::size_t>(SaveAndLoad::record().language)); }
 
+/// A work that the game is made with, who made it, and the licence under which we use it.
 struct Credit {
-    const char *work, *makers;
+    const char *work, *makers, *licence;
 };
 
 struct Chapter {
@@ -25,21 +26,26 @@ struct Chapter {
 
 const Chapter chapters[] = {
     {{"画面与操作", "PICTURE AND TOUCH", "畫面與操作"},
-     {{"SDL", "Sam Lantinga and contributors"},
-      {"OpenGL ES", "The Khronos Group"},
-      {"stb", "Sean Barrett and contributors"}}},
+     {{"SDL", "Sam Lantinga and contributors", "zlib licence"},
+      {"OpenGL ES", "The Khronos Group, through Mesa", "MIT licence"},
+      {"GLM", "G-Truc Creation", "MIT licence"},
+      {"stb", "Sean Barrett and contributors", "public domain or MIT licence"}}},
     {{"文字", "LETTERS", "文字"},
-     {{"Quicksand", "The Quicksand Project Authors"},
-      {"WenQuanYi Micro Hei", "The WenQuanYi Project"},
-      {"FreeType", "David Turner, Robert Wilhelm and Werner Lemberg"}}},
+     {{"Quicksand", "The Quicksand Project Authors", "SIL Open Font License 1.1"},
+      {"WenQuanYi Micro Hei", "The WenQuanYi Project Board of Trustees and Qianqian Fang",
+       "Apache License 2.0, or GPL 3 or later with the font exception"},
+      {"FreeType", "David Turner, Robert Wilhelm and Werner Lemberg", "FreeType Licence"}}},
     {{"乐器", "INSTRUMENTS", "樂器"},
-     {{"MuseScore General", "S. Christian Collins"}, {"FluidR3 Mono", "Michael Cowgill"}, {"FluidR3", "Frank Wen"}}},
+     {{"MuseScore General", "S. Christian Collins", "MIT licence, parts CC0 and public domain"},
+      {"Fluid (R3) Mono", "Michael Cowgill", "MIT licence"},
+      {"Fluid (R3)", "Frank Wen", "MIT licence"}}},
     {{"声音", "SOUND", "聲音"},
-     {{"OpenAL Soft", "The OpenAL Soft contributors"}, {"libsndfile", "Erik de Castro Lopo and contributors"}}},
+     {{"OpenAL Soft", "Chris Robinson and the OpenAL team", "GNU LGPL 2 or later"},
+      {"libsndfile", "Erik de Castro Lopo and contributors", "GNU LGPL 2.1 or later"}}},
     {{"工具", "TOOLS", "工具"},
-     {{"fmt", "Victor Zverovich and contributors"},
-      {"CLI11", "Henry Schreiner and contributors"},
-      {"librsvg · abcMIDI · FluidSynth · SoX", "and all who keep them"}}},
+     {{"fmt", "Victor Zverovich and contributors", "MIT licence"},
+      {"CLI11", "Henry Schreiner, University of Cincinnati", "BSD 3-clause licence"},
+      {"librsvg · abcMIDI · FluidSynth · SoX", "and all who keep them", "GNU GPL and LGPL"}}},
 };
 
 // The pages stand this far before the camera, where the view is 115 units high, to the left of the tower.
@@ -54,6 +60,7 @@ void addLine(Object& page, std::string words, float y, float size, float strengt
                   .weight = size < 3 ? TextStyle::Weight::Regular : TextStyle::Weight::Light,
                   .letterSpacing = size < 3 ? 0.16f : 0.06f};
     line.material.color = ending::paleGold.withAlpha(strength);
+    line.material.tintColor = Color{0.5f, 0.5f, 0.5f, 1};  // a page shows words faintly; this doubles them
     line.sortingLayer = SortingLayer::Foreground;
 }
 
@@ -68,7 +75,6 @@ void addPicture(Object& page, Picture picture, float y, Vec2 size) {
 /// It rises a little as it fades in and out, and calls for the next when it has gone.
 AnimationState& addPage(Object& page) {
     const Ref fading = page.add<CreditPage>();
-    fading->TextAlphaMax = 1;
     auto& animator = page.add<Animator>();
     animator.setEnabled(false);
     return animator.addState("show", pageTime)
@@ -79,7 +85,7 @@ AnimationState& addPage(Object& page) {
 }
 
 void writeChapter(Object& page, const Chapter& chapter) {
-    constexpr float spacing = 14;
+    constexpr float spacing = 16;
     float y = spacing * chapter.credits.size() / 2 + 5;
     addLine(page, saved(chapter.heading), y + 3, 2.9f, 0.8f);
     addPicture(page, "common/glow", y - 1.5f, {46, 0.5});
@@ -87,6 +93,7 @@ void writeChapter(Object& page, const Chapter& chapter) {
         y -= spacing;
         addLine(page, credit.work, y + 2.6f, 5);
         addLine(page, credit.makers, y - 2.6f, 2.9f, 0.75f);
+        addLine(page, credit.licence, y - 6.4f, 2.4f, 0.7f);
     }
 }
 

@@ -134,8 +134,8 @@ void staticCrumbleMove::onStart() {
 
 void staticCrumbleMove::onFrame() {
     object().moveLocal(zAxis * (speed * Time::delta()));
+    if (lifeTime > 0) lifeTime -= Time::delta();
     if (lifeTime <= 0) object().destroy();
-    lifeTime -= Time::delta();
 }
 
 }  // namespace lirrow

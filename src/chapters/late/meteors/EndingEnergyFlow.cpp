@@ -100,7 +100,9 @@ void EndingEnergyFlow::sink() {
 
 /// Faster the nearer it is to its centre.
 void EndingEnergyFlow::Rotate() {
-    const float step = rSpeedMod * Time::delta() * (1.2f - offSetRadius / offSetRadiusMax);
+    const float nearness =
+        offSetRadiusMax > 0 ? 1.2f - offSetRadius / offSetRadiusMax : 1.2f;  // none has no room to widen
+    const float step = rSpeedMod * Time::delta() * nearness;
     b += rSpeed * step;
     a += rSpeed2 * step;
 }
@@ -121,7 +123,7 @@ Routine EndingEnergyFlow::Death() {
     myPar->emitting = false;
     auto& trail = object().get<TrailRenderer>();
     while (trail.time > 0 || alpha > 0) {
-        trail.time -= Time::delta();
+        if (trail.time > 0) trail.time -= Time::delta();
         co_await nextFrame();
     }
     object().destroy();

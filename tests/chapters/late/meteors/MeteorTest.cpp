@@ -118,6 +118,20 @@ TEST_F(Meteors, ABuildingsCrumbleIsDestroyedOnceItHasFallenOut) {
     EXPECT_TRUE(runUntil([&] { return !crumble; }, 40));
 }
 
+TEST_F(Meteors, ADriftingCrumbleFadesOutAndGoesAfterItsLifetime) {
+    const Ref crumble = meteors::driftingCrumble().copy(starA.position() + xAxis * 30);
+    const Ref look = crumble->child("SpriteContainer").getInChildren<SpriteRenderer>();
+    const float from = crumble->z();
+    runFor(2);
+    EXPECT_NEAR(look->color.a, 1 - 0.3 * 2, 0.05);
+    EXPECT_GT(std::abs(crumble->z() - from), 1);
+    runFor(2.1f);  // it lasts 1 / 0.3 s and 0.9 to 1.1 s more
+    ASSERT_TRUE(crumble);
+    EXPECT_EQ(look->color.a, 0);
+    runFor(0.4f);
+    EXPECT_FALSE(crumble);
+}
+
 TEST_F(Meteors, AGeneratorWithUnequalArraysUsesWhatAllThreeHave) {
     auto& generator = place("Band", {0, 0, 12000}).setLocalScale(100).add<MeteorGenerator>();
     generator.meteorPrefab = {meteors::smallMeteor(), meteors::largeMeteor()};
