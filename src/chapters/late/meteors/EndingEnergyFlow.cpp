@@ -100,8 +100,8 @@ void EndingEnergyFlow::sink() {
 
 /// Faster the nearer it is to its centre.
 void EndingEnergyFlow::Rotate() {
-    const float nearness =
-        offSetRadiusMax > 0 ? 1.2f - offSetRadius / offSetRadiusMax : 1.2f;  // none has no room to widen
+    // A flow that was made with no room to widen stays at its centre.
+    const float nearness = offSetRadiusMax > 0 ? 1.2f - offSetRadius / offSetRadiusMax : 1.2f;
     const float step = rSpeedMod * Time::delta() * nearness;
     b += rSpeed * step;
     a += rSpeed2 * step;

@@ -2,6 +2,8 @@
 #include "chapters/late/credits/CreditWays.h"
 #include "core/flow/GameController.h"
 #include "core/flow/LoadLevelTransition.h"
+#include "scenes/ending/Ending.h"
+#include "scenes/menus/MenuScenes.h"
 #include "support/PairTest.h"
 
 namespace lirrow {
@@ -54,6 +56,37 @@ TEST_F(Credits, AreSkippedOnlyByASecondPressSoonAfterTheFirst) {
     runFor(2.2f);
     EXPECT_EQ(Scenes::current(), LevelIndex::TITLE_SCREEN);
 }
+
+struct Skip {
+    const char* name;
+    bool toTitle, toCredits;
+    int target;
+};
+
+class SkipTargets : public EngineTest, public testing::WithParamInterface<Skip> {};
+
+TEST_P(SkipTargets, LeadWhereTheirFlagsSay) {
+    const Skip& skip = GetParam();
+    addSaveData(root());
+    SkipButton& button = ending::addSkipButton(root());
+    button.toTitle = skip.toTitle;
+    button.toCredits = skip.toCredits;
+    button.creditShowThank = true;
+    CreditPageManager::showThank = false;
+    run();
+    button.Click();
+    EXPECT_EQ(CreditPageManager::showThank, skip.target == LevelIndex::CREDITS);
+    runFor(1.9f);
+    EXPECT_NE(Scenes::current(), skip.target);
+    EXPECT_TRUE(runUntil([&] { return Scenes::current() == skip.target; }, 0.3f));
+}
+
+constexpr Skip skips[] = {
+    {"BothGoToTheTitle", true, true, LevelIndex::TITLE_SCREEN},
+    {"CreditsOnlyGoesToTheCredits", false, true, LevelIndex::CREDITS},
+    {"NeitherGoesToTheGame", false, false, LevelIndex::MAIN_GAME},
+};
+INSTANTIATE_TEST_SUITE_P(, SkipTargets, testing::ValuesIn(skips), [](const auto& info) { return info.param.name; });
 
 using CreditWays = PairTest;
 

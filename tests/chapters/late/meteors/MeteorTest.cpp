@@ -5,6 +5,7 @@
 #include "chapters/late/meteors/Nebulae.h"
 #include "chapters/late/meteors/Revival.h"
 #include "core/flow/SlowModManager.h"
+#include "core/shared_state/FrontEnd.h"
 #include "engine/physics/Collider.h"
 #include "scenes/World.h"
 #include "scenes/meteors/Meteors.h"
@@ -141,6 +142,18 @@ TEST_F(Meteors, AGeneratorWithUnequalArraysUsesWhatAllThreeHave) {
     runFor(1.5f);
     EXPECT_EQ(logged("Meteor Generator's public arrays must be equally long!"), 1);
     EXPECT_EQ(findAll<MeteorMovement>().size(), 3);
+}
+
+TEST_F(Meteors, TwoPlayersGetSalvosTwiceAsOftenAfterTheFirst) {
+    TitleChoice::twoPlayerMode = true;
+    auto& generator = place("Band", {0, 0, 12000}).setLocalScale(100).add<MeteorGenerator>();
+    generator.meteorPrefab = {meteors::smallMeteor()};
+    generator.meteorCountMin = generator.meteorCountMax = {1};
+    generator.durationMin = generator.durationMax = 2;
+    for (const std::size_t salvos : {0, 1, 2, 3}) {
+        EXPECT_EQ(findAll<MeteorMovement>().size(), salvos);
+        runFor(salvos == 0 ? 2.5f : 1);
+    }
 }
 
 TEST_F(Meteors, StarAGrowsHoweverWellItShieldsStarB) {
