@@ -59,9 +59,13 @@ void defineSideScenes() {
     Scenes::define("TutorialTest", early::buildLesson);  // the name that `Tutorial` asks for
     Scenes::define("edge-of-night", early::buildEdgeOfNight);
     Scenes::define("constellations", early::buildConstellations);
+    Scenes::define("keepsake", early::buildKeepsake);
+    Scenes::define("meteor-title", early::buildMeteorTitle);
+    Scenes::define("storm-gates", early::buildStormGates);
 
     // Scenery and developer tests
     Scenes::define("scenery", buildScenery);
+    Scenes::define("workbench", early::buildWorkbench);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ protected:
         bool snowLingersOnce = false;  ///< only the first snow outlasts its report
         bool faints = false;           ///< heeds `charFaint`
         HitSpark hitSpark = HitSpark::Never;
+        bool restIsTimed = false;        ///< the hit timer runs on between hits
+        bool hitsMayBeEnded = true;      ///< heeds `hittingForcedEnd`
         bool hitThinsBothStars = false;  ///< or else star A only in the end sequence
         bool endRenewsHit = false;       ///< the end sequence asks for a hit even while one runs
     };

@@ -70,6 +70,7 @@ CharControl_upanddown2_lightdown::CharControl_upanddown2_lightdown()
                                                 .bAcMax = 10,
                                                 .upDist = 5,
                                                 .snowModSet = 0.3f,
+                                                .hitsMayBeEnded = false,
                                                 .hitThinsBothStars = true}) {}
 
 void CharControl_upanddown2_lightdown::onStart() {

@@ -48,12 +48,15 @@ void EarlierController::shine(float level, float aOwn, float bOwn) {
 /// A hit lasts its time and then until the stars are close, unless it is forced to end.
 void EarlierController::GetHit() {
     if (flags.hittingInitial && !isAt(Ending::RISING)) beginHit();
-    if (flags.isHit && (flags.hittingForcedEnd || (hitTimer <= 0 && isClose()))) {
+    const bool forced = tuning.hitsMayBeEnded && flags.hittingForcedEnd;
+    const bool ends = flags.isHit && (forced || (hitTimer <= 0 && isClose()));
+    if (ends) {
         flags.isHit = false;
         hitTimer = 0;
         setEmission(1, 1);
     }
-    hitTimer -= Time::delta();  // below 0 it tells how long the rest has been
+    // Where it runs on between hits, below 0 it tells how long the rest has been.
+    if (tuning.restIsTimed || (flags.isHit && !ends)) hitTimer -= Time::delta();
     flags.hittingForcedEnd = false;
 }
 

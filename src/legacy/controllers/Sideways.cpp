@@ -47,7 +47,8 @@ void EarlierController::pullB() {
     const float gain = xDiff * bSpeed > 0 ? bDeMod : bAcMod;
     if (isAt(Ending::NONE) || isAt(Ending::ONGROUND)) {
         const float sign = isAt(Ending::NONE) ? tuning.pull : attracted;
-        bAc = sign * (xDiff == 0 ? tuning.bAcMax : gain / (xDiff * std::abs(xDiff)));
+        // Side by side the pull is unbounded, and takes its cap.
+        bAc = xDiff == 0 ? std::copysign(tuning.bAcMax, sign) : sign * gain / (xDiff * std::abs(xDiff));
     } else {
         bAc *= gain;
     }

@@ -146,9 +146,11 @@ void MirroredController::easeFaint() {
 }
 
 ControlTest::ControlTest()
-    : MirroredController(Flags::of<OwnFlags>(),
-                         {.distMax_v = 2, .faints = true, .hitSpark = HitSpark::AfterRest, .hitThinsBothStars = true}) {
-}
+    : MirroredController(Flags::of<OwnFlags>(), {.distMax_v = 2,
+                                                 .faints = true,
+                                                 .hitSpark = HitSpark::AfterRest,
+                                                 .restIsTimed = true,
+                                                 .hitThinsBothStars = true}) {}
 
 void ControlTest::onStart() {
     MirroredController::onStart();
@@ -169,6 +171,7 @@ CharControl_upanddown2::CharControl_upanddown2()
                                                      .snowLingersOnce = true,
                                                      .faints = true,
                                                      .hitSpark = HitSpark::AfterRest,
+                                                     .restIsTimed = true,
                                                      .hitThinsBothStars = true}) {}
 
 void CharControl_upanddown2::onFrame() {

@@ -16,5 +16,9 @@ void buildLesson(Object& root);
 void buildEdgeOfNight(Object& root);
 /// Three constellations to light, a storm to cross, the fall and the last rise.
 void buildConstellations(Object& root);
+void buildKeepsake(Object& root);
+void buildMeteorTitle(Object& root);
+void buildStormGates(Object& root);
+void buildWorkbench(Object& root);
 
 }  // namespace lirrow::early

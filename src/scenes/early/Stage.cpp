@@ -141,13 +141,6 @@ void addSparks(Object& star, Color color) {
     shards.colorOverLife = {{0, white}, {1, unseen}};
 }
 
-Object& addPlayer(Object& root, std::string_view name, Vec3 at, float scale, Color color, int layer) {
-    Object& star = addStar(root, name, at, scale, color).setTag("Player");
-    star.layer = layer;
-    star.add<SphereCollider>(0.8f).looksFor = allLayers;
-    return star;
-}
-
 Object& addReflection(Object& root, Object& star, float scale, Color color) {
     Object& image = addStar(root, star.name() + "_2", {star.x(), 0, -star.z()}, scale, color);
     image.add<MirrorImage>(star);
@@ -167,6 +160,13 @@ Object& addStar(Object& parent, std::string_view name, Vec3 at, float scale, Col
     addSparks(star, color);
     addBody(star, color);
     for (const auto part : star.getAllInChildren<Renderer>()) part->sortingLayer = SortingLayer::Character;
+    return star;
+}
+
+Object& addPlayer(Object& root, std::string_view name, Vec3 at, float scale, Color color, int layer) {
+    Object& star = addStar(root, name, at, scale, color).setTag("Player");
+    star.layer = layer;
+    star.add<SphereCollider>(0.8f).looksFor = allLayers;
     return star;
 }
 

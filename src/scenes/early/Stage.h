@@ -15,6 +15,8 @@ inline constexpr Colors moonlit{rgb(0x4fd8ff), rgb(0x7fb4ff)}, golden{rgb(0xffc2
 
 /// A star with every part that any earlier controller looks for.
 Object& addStar(Object& parent, std::string_view name, Vec3 at, float scale, Color color);
+/// A star that the pieces of the level take for one of the pair.
+Object& addPlayer(Object& root, std::string_view name, Vec3 at, float scale, Color color, int layer);
 
 /// "Char1" and "Char2" above the ground, the old camera and the services. Returns the object "GameController".
 Object& addStage(Object& root, Colors colors);

@@ -143,6 +143,19 @@ TEST_F(Controllers, AHitLastsThreeSecondsAndUntilTheStarsAreCloseOnItsOwnFlags) 
     EXPECT_EQ(b.get<ParticleSystem>().rate, 10);
 }
 
+TEST_F(Controllers, TheDimmerControllerCannotBeToldToEndAHit) {
+    const auto forcedEndEnds = [&]<class Kind>(Kind& /*controller*/) {
+        run();
+        Kind::hittingInitial = true;
+        run();
+        Kind::hittingForcedEnd = true;
+        run();
+        return !Kind::isHit;
+    };
+    EXPECT_TRUE(forcedEndEnds(control<NewControl>(1)));
+    EXPECT_FALSE(forcedEndEnds(control<CharControl_upanddown2_lightdown>(1)));
+}
+
 TEST_F(Controllers, SnowSlowsTheRise) {
     control<CharControl_Nov22Copy>(50);
     FloatingFloor::minZPos = 1000;

@@ -3,6 +3,9 @@
 #include "drive/pilot/Skills.h"
 #include "legacy/controllers/KeyboardControllers.h"
 #include "legacy/controllers/TouchControllers.h"
+#include "legacy/early_level/CharMove.h"
+#include "legacy/early_level/Gates.h"
+#include "legacy/early_level/TitleIntro.h"
 
 namespace lirrow {
 namespace {
@@ -59,8 +62,48 @@ class EarlierSkill : public Skill {
     bool sinking = false;
 };
 
+/// Lets the meteor of the early title fall. The title looks for a key only in fixed steps, so it taps again and again.
+class MeteorTitleSkill : public Skill {
+    bool play(Hands& hands) override {
+        if (!findAny<GameStart>()) return false;
+        if (!GameStart::GameBegin && (pressing = !pressing)) hands.hold(Key::Space);
+        return true;
+    }
+
+    bool pressing = false;
+};
+
+/// Flies the two-star level: the second star heads for the next light that opens a gate, and the first keeps beside
+/// it, each by its own keys.
+class TwoStarSkill : public Skill {
+    bool play(Hands& hands) override {
+        const auto stars = findAll<CharMove>();
+        if (stars.size() != 2) return false;
+        for (const auto star : stars) {
+            const bool leads = star->keyLeft != Key::Left;
+            const float goal = leads ? nextKeyX(star->object()) : star->otherTr->x();
+            const float gap = goal - star->object().x();
+            if (std::abs(gap) > keptWithin) hands.steer(leads ? 1 : 0, gap - star->speed);
+        }
+        return true;
+    }
+
+    static float nextKeyX(const Object& star) {
+        float x = star.x(), below = infinity;
+        for (const auto key : findAll<LevelClear>()) {
+            const float ahead = key->object().z() - star.z();
+            if (ahead > -keptWithin && ahead < below) std::tie(x, below) = std::pair(key->object().x(), ahead);
+        }
+        return x;
+    }
+
+    static constexpr float keptWithin = 2;
+};
+
 }  // namespace
 
 std::unique_ptr<Skill> earlierSkill() { return std::make_unique<EarlierSkill>(); }
+std::unique_ptr<Skill> meteorTitleSkill() { return std::make_unique<MeteorTitleSkill>(); }
+std::unique_ptr<Skill> twoStarSkill() { return std::make_unique<TwoStarSkill>(); }
 
 }  // namespace lirrow

@@ -6,6 +6,8 @@ std::vector<std::unique_ptr<Skill>> allSkills() {
     std::vector<std::unique_ptr<Skill>> skills;
     // The levels of the earlier controllers, whatever stage the journey was left in
     skills.push_back(earlierSkill());
+    skills.push_back(meteorTitleSkill());
+    skills.push_back(twoStarSkill());
 
     // Before the game
     skills.push_back(titleSkill());

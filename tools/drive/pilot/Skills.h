@@ -40,6 +40,8 @@ std::unique_ptr<Skill> lastClimbSkill();
 
 // The levels of the earlier controllers
 std::unique_ptr<Skill> earlierSkill();
+std::unique_ptr<Skill> meteorTitleSkill();
+std::unique_ptr<Skill> twoStarSkill();
 
 // Anywhere else
 std::unique_ptr<Skill> cruisingSkill();
