@@ -1,6 +1,7 @@
 #include "core/Utility.h"
 #include "core/audio/ListenerManager.h"
 #include "core/effects/FadeEffect.h"
+#include "core/flow/GameController.h"
 #include "engine/render/LineRenderer.h"
 #include "menus/KeyFocus.h"
 #include "menus/fronts/EarlierTitles.h"
@@ -80,8 +81,14 @@ void addLists(TitleLists& lists, Object& column, float y) {
 }
 
 /// The tower at x 0, as the earlier titles' cameras expect it, with a star of the pair's kind on its top.
+/// The ending's tower stands here without the pair, however the game was left to come here.
+class OutsideTheGame : public Behaviour {
+    void onCreate() override { GameController::isInGame = false; }
+};
+
 struct Night {
     explicit Night(Object& root) {
+        root.addChild("OutsideTheGame").add<OutsideTheGame>();
         addSaveData(root);
         camera = addCamera(root, {-110, 220, world::endTowerTop - 40});
         camera->add<FadeEffect>();
