@@ -9,6 +9,7 @@ void EarlierController::onStart() {
     flags.isHit = flags.hittingInitial = flags.hittingForcedEnd = flags.snowEffectInitial = false;
     flags.isSearching = true;
     flags.myEndState = Ending::NONE;
+    distMax_h_actual = tuning.distMax_h;
 }
 
 void EarlierController::measure() {

@@ -165,14 +165,19 @@ void ControlTest::SphereBrightness() {
 }
 
 CharControl_upanddown2::CharControl_upanddown2()
-    : MirroredController(Flags::of<EarlierFlags>(), {.distMax_h = distMax_h,
-                                                     .aUpAc = 20,
+    : MirroredController(Flags::of<EarlierFlags>(), {.aUpAc = 20,
                                                      .aUpKeyBoost = 2,
                                                      .snowLingersOnce = true,
                                                      .faints = true,
                                                      .hitSpark = HitSpark::AfterRest,
                                                      .restIsTimed = true,
                                                      .hitThinsBothStars = true}) {}
+
+/// The older scripts may have widened the tether before the level began.
+void CharControl_upanddown2::onStart() {
+    tuning.distMax_h = distMax_h;
+    MirroredController::onStart();
+}
 
 void CharControl_upanddown2::onFrame() {
     MirroredController::onFrame();

@@ -97,6 +97,7 @@ public:
     CharControl_upanddown2();
 
 private:
+    void onStart() override;
     void onFrame() override;
     float readSteering() override { return readAllSteering(true, true); }
     void SphereBrightness() override;

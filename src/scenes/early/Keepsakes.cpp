@@ -95,7 +95,8 @@ void buildKeepsake(Object& root) {
     addDawnClouds(root, top);
     auto& follower = camera.add<CameraMove>();
     follower.char1 = addPlayer(root, "Char1", {-3, 0, 4}, aScale, golden.a, starALayer);
-    follower.char2 = addPlayer(root, "Char2", {0, 0, 4}, bScale, golden.b, starBLayer);
+    // Only star A is tagged, so that the credits follow its height.
+    follower.char2 = addStar(root, "Char2", {0, 0, 4}, bScale, golden.b);
     addServices(root);
 
     auto& control = root.addChild("DragControl").add<DragControl>();
