@@ -40,7 +40,8 @@ float zoomToHold(const Object& starA, const Object& starB) {
     const bool aFallsBehind = Pair::isFromLv4 && Pair::gameStage == Pair::STAGE::V;
     const float zWeight = Pair::twoPlayerMod ? zDistInfluentialMod2P : aFallsBehind ? 0 : zDistInfluentialMod1P;
     const float xDist = std::abs(starA.x() - starB.x()), zDist = std::abs(starA.z() - starB.z());
-    return 1 + zoomModToCharDistMod * (std::max(xDist - minXdist, 0.f) + zWeight * zDist);
+    if (xDist <= minXdist) return 1 + zoomModToCharDistMod * zWeight * zDist;
+    return 1 + zoomModToCharDistMod * (xDist + zWeight * zDist - minXdist);
 }
 
 /// A gust leaves the camera behind, but less so on a narrow screen.

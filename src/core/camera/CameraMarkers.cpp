@@ -36,9 +36,13 @@ void CameraAttractor::onStart() {
 void CameraAttractor::onFrame() { Utility::Approach(actualPowerMax, active ? powerMax : 0, attractorActivateSpeed); }
 
 float CameraAttractor::AttractingPower() const {
-    if (radius == 0) return 0;
+    if (actualPowerMax == 0 || radius == 0) return 0;
     const float distance = Utility::Distance2D(CameraManager::defualtFocus, object().position());
-    return actualPowerMax * (1 - progress(radius * lockZoneRatio, radius, distance));
+    const float lockZone = radius * lockZoneRatio;
+    if (distance >= radius) return 0;
+    if (distance < lockZone) return actualPowerMax;
+    // Rounding must not make a pull at the rim negative, which would read as a bad attractor.
+    return actualPowerMax * std::max(1 - (distance - lockZone) / (radius * (1 - lockZoneRatio)), 0.f);
 }
 
 void CameraAttractor::onDrawOutlines() {

@@ -71,12 +71,14 @@ void CharacterManager::BrightnessManager() {
 }
 
 void CharacterManager::BrightnessModManager() {
-    aParticleMod = SlowModManager::acMod * faintBrightnessMod * hitBrightnessMod[a];
-    bParticleMod = SlowModManager::acMod * faintBrightnessMod * hitBrightnessMod[b];
-    const float burning = deathBrightnessMod * reviveHitBrightnessMod * endBurningBrightnessMod * aCoreBrightness;
-    aBrightness =
-        phantomControlBrightnessAddition + aParticleMod * burning * controlBrightnessMod * brightnessHeartBeatMod;
-    bBrightness = bParticleMod * bEnergyBrightnessMod * controlBrightnessMod2P * brightnessHeartBeatMod;
+    const float s = SlowModManager::acMod;
+    aBrightness = phantomControlBrightnessAddition +
+                  deathBrightnessMod * reviveHitBrightnessMod * endBurningBrightnessMod * aCoreBrightness * s *
+                      brightnessHeartBeatMod * controlBrightnessMod * faintBrightnessMod * hitBrightnessMod[a];
+    bBrightness = s * hitBrightnessMod[b] * faintBrightnessMod * bEnergyBrightnessMod * controlBrightnessMod2P *
+                  brightnessHeartBeatMod;
+    aParticleMod = s * faintBrightnessMod * hitBrightnessMod[a];
+    bParticleMod = s * faintBrightnessMod * hitBrightnessMod[b];
 }
 
 void CharacterManager::BrightnessControlResponse() {

@@ -174,7 +174,8 @@ private:
     void PlayerMove();
     void PlayerHortizontalControl();
     void HorizontalInputToDelta();
-    float steeringStep(float side) const;
+    /// The change of star A's speed that a press makes, made stronger or weaker by a gust.
+    float steeringStep(float side, float windMod = 1) const;
     bool steerAgainstWind(float side);
     void PlayerStagePreBoundary();
     void PlayerXSpeedDifMin();

@@ -60,7 +60,7 @@ void CharacterManager::EndUpSpeedManager() {
     }
     if (!std::exchange(endingSlowingDown, true)) endingSlowingDownUpSpeedOrigin = upSpeed[b];
     const float origin = endingSlowingDownUpSpeedOrigin;
-    const float braked = origin - endingSlowingDownTimer * origin * origin / (2 * endingStartSlowRange);
+    const float braked = origin - endingSlowingDownTimer * (origin * origin) / (2 * endingStartSlowRange);
     upSpeed[b] = upSpeed[b] > 0 && braked > 0 ? braked : creepSpeed;
     endingSlowingDownTimer += Time::delta();
 }

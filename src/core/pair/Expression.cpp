@@ -58,8 +58,11 @@ void CharacterManager::EmitEnergy() {
     }
 
     if (flying) {
-        energyRefillTimer.t -= Time::delta();
-        if (energyRefillTimer.t <= 0) energyTransitAlready = false;
+        if (energyRefillTimer.t > 0) {
+            energyRefillTimer.t -= Time::delta();
+        } else {
+            energyTransitAlready = false;  // the next pulse comes in the frame after
+        }
     }
     const bool energised = energyTransitAlready || gameStage == STAGE::IV;
     Utility::LerpApproach(bEnergyBrightnessMod, energised ? 1 : 0.1f, energised ? 0.5f : 5);

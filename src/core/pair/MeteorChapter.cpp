@@ -8,9 +8,10 @@ namespace lirrow {
 namespace {
 
 constexpr float minBlurAmount = 0.8f, maxBlurAmount = 1.2f;
+constexpr float blurOverHits = 0.4f;  ///< the blur that the counted hits add, all told
 constexpr float bRaiseAc = 20, bRaiseDe = 30, B_RAISE_SPEED_MAX = 20;
 constexpr float blazingScale = 5, burntOutScale = 2.3f;
-constexpr float END_FADE_MOD_MAX_BEFORE_EXPLOSION = 1.3f;
+constexpr float END_FADE_MOD_MAX_BEFORE_EXPLOSION = 1.3f, burnUp = 0.3f;
 constexpr float burnOutRate = 5;  ///< per real second
 
 }  // namespace
@@ -36,8 +37,8 @@ void CharacterManager::countAsteroidHits() {
     const bool struck = isHit[a] || isHit[b];
     if (asteroidHitCount < asteroidHitCountMax()) {
         if (struck && !asteroidHitCounted) {
-            const float battered = static_cast<float>(asteroidHitCount++) / asteroidHitCountMax();
-            motionBlurAmount = lerp(minBlurAmount, maxBlurAmount, battered);
+            const float hitsBefore = static_cast<float>(asteroidHitCount++);
+            motionBlurAmount = minBlurAmount + blurOverHits * hitsBefore / static_cast<float>(asteroidHitCountMax());
         }
         asteroidHitCounted = struck;
     } else if (struck) {
@@ -118,8 +119,8 @@ void CharacterManager::EndFadeAndEnergyTransmission() {
     if (Lv6Stage == LV6STAGE::DEATH || (reviving && zPosMid >= deathZ && zPosMid > reviveStartZpos)) {
         endBurningBrightnessMod = lerp(endBurningBrightnessMod, 0, burnOutRate * Time::realDelta());
     } else if (reviving && zPosMid > reviveStartZpos) {
-        endBurningBrightnessMod =
-            lerp(1, END_FADE_MOD_MAX_BEFORE_EXPLOSION, progress(reviveStartZpos, deathZ, zPosMid));
+        const float burnt = burnUp * (zPosMid - reviveStartZpos) / (deathZ - reviveStartZpos);
+        endBurningBrightnessMod = std::min(1 + burnt, END_FADE_MOD_MAX_BEFORE_EXPLOSION);
     } else {
         endBurningBrightnessMod = 1;
     }

@@ -58,17 +58,17 @@ void CharacterManager::HorizontalInputToDelta() {
         xSpeed[a] += steeringStep(left ? leftward : rightward);
     } else if (SnowWind::BlowingRightward()) {
         if (left && steerAgainstWind(leftward)) return;
-        if (right) xSpeed[a] += withWindMod * steeringStep(rightward);
+        if (right) xSpeed[a] += steeringStep(rightward, withWindMod);
     } else if (left) {
-        xSpeed[a] += withWindMod * steeringStep(leftward);
+        xSpeed[a] += steeringStep(leftward, withWindMod);
     } else {
         steerAgainstWind(rightward);
     }
 }
 
-float CharacterManager::steeringStep(float side) const {
+float CharacterManager::steeringStep(float side, float windMod) const {
     const bool towardB = side * xDiff < 0;
-    return side * (towardB ? aDe : aAc) * xSpeedDeltaMod[a] * Time::delta();
+    return side * windMod * (towardB ? aDe : aAc) * xSpeedDeltaMod[a] * Time::delta();
 }
 
 /// Against a gust star A can only struggle back to star B, or check its drift.
@@ -76,7 +76,7 @@ bool CharacterManager::steerAgainstWind(float side) {
     const bool towardB = side * xDiff < 0;
     const bool drifting = -side * xSpeedDif > againstWindMod * aAc * xSpeedDeltaMod[a] * Time::delta();
     if (!towardB && !drifting) return false;
-    xSpeed[a] += againstWindMod * steeringStep(side);
+    xSpeed[a] += steeringStep(side, againstWindMod);
     return true;
 }
 

@@ -96,12 +96,20 @@ TEST_F(Interactions, BoostsSwellAndEbbAndTheStrongestKnockWins) {
 
 using StarLook = Interactions;
 
-TEST_F(StarLook, PulsesEveryFiveSecondsOfFlightButNotInTheRun) {
+TEST_F(StarLook, PulsesEveryFiveSecondsOfFlightAndAFrameButNotInTheRun) {
     const auto sparks = [] { return findAll<EnergyParticle>().size(); };
+    const auto framesToPulse = [&] {
+        for (int frames = 1; frames <= 400; ++frames) {
+            const auto before = sparks();
+            run();
+            if (sparks() == before + 15) return frames;
+        }
+        return 0;
+    };
+    framesToPulse();
+    EXPECT_EQ(framesToPulse(), 5 * 60 + 1);
     runFor(4.5f);
     EXPECT_EQ(sparks(), 0);
-    runFor(0.4f);
-    EXPECT_EQ(sparks(), 15);
 
     Pair::gameStage = STAGE::IV;
     runFor(5);

@@ -153,7 +153,7 @@ TEST_P(TowerTop, IsReachedFromAnEndingWithNoHeightLeftAndWithStarAAhead) {
     EXPECT_NEAR(starB.x(), world::centreX, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, TowerTop, testing::Values(20, 60, 144));
+INSTANTIATE_TEST_SUITE_P(FrameRates, TowerTop, testing::Values(20, 30, 60, 120, 144));
 
 }  // namespace
 }  // namespace lirrow
