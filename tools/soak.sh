@@ -36,13 +36,19 @@ detours() {
 }
 
 sanitizers() {
+    # Drawing and hearing load the system's GL and sound drivers, which are unloaded at exit with what they still
+    # hold. That run is judged on memory errors alone, the others on leaks too.
+    ASAN_OPTIONS=detect_leaks=0 drive build-sanitize/lirrow-drive $to_the_end --players 1 \
+        --shots "$scratch/shots" --every 15 --size 320x180 --wav "$scratch/heard.wav" &
+    local drawn=$!
     {
-        echo "$to_the_end --players 1 --shots $scratch/shots --every 15 --size 320x180 --wav $scratch/heard.wav"
         echo "$to_the_end --players 2"
         for start in $starts; do echo "--start $start --random anything --seconds 900 --platform phone --players 2"; done
         for seed in 1 2 3 4; do echo "--random anything --seconds 1800 --seed $seed --demo --dev --platform windows"; done
         for scene in $(build/lirrow --list-scenes); do echo "--scene $scene --random steering --seconds 120"; done
     } | drive_each build-sanitize/lirrow-drive
+    local rest=$?
+    wait "$drawn" && return "$rest"
 }
 
 fuzz() {
