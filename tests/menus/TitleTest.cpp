@@ -91,6 +91,17 @@ TEST_F(Title, ANewGameTakesTwoTapsAndPlaysTheOpeningEvenAfterAVisitToTheChapters
     EXPECT_EQ(ChapterStart::_TestLevel, Level::NONE);
 }
 
+TEST_F(Title, AnOpeningSeenBeforeCanBeSkipped) {
+    open("title", veteran);
+    for (const auto* control : {"Begin", "OnePlayer"}) tapOn(control);
+    tapOn("NewGame", 2);
+    ASSERT_TRUE(TitleChoice::gameStarted);
+    runFor(3);
+    tapOn("Skip");
+    EXPECT_TRUE(reaches("main", 1.5f));
+    EXPECT_EQ(ChapterStart::_TestLevel, Level::NONE);
+}
+
 TEST_F(Title, AGamepadAloneStartsTwoPlayersAndSkipsTheOpening) {
     open("title", veteran);
     type({Key::Pad0, Key::PadRight, Key::Pad0, Key::Pad0, Key::Pad0});

@@ -45,6 +45,8 @@ std::function<void()> takeEvent(std::istream& words) {
     if (verb == "lift") return std::bind_front(InputFeed::lift, take<long>(words));
     if (verb == "mouse") return std::bind_front(InputFeed::mouse, takePoint(words));
     if (verb == "background") return [] { Engine::pauseApplication(true); };
+    if (verb == "gamepad")
+        return std::bind_front(InputFeed::gamepad, takeOneOf<bool>(words, {{"on", true}, {"off", false}}));
     if (verb == "touch") {
         const auto finger = take<long>(words);
         return std::bind_front(InputFeed::touch, finger, takePoint(words));

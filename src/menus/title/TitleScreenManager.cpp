@@ -71,6 +71,7 @@ void TitleScreenManager::StartNow() {
 Routine TitleScreenManager::StartFast() {
     FadeEffect::FadeOut(fadeOutTime, 0);
     co_await seconds(fadeOutTime);
+    Scenes::releaseUnusedAssets();
 
     if (singleOrTwo) twoPlayerMode = singleOrTwo->value != 0;
     ReadLists();
