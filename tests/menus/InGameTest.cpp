@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "menus/demo/DemoEnds.h"
+#include "menus/hud/ArrowHints.h"
 #include "menus/hud/FlyHintManager.h"
 #include "menus/hud/TouchOverlays.h"
 #include "menus/pause/Photos.h"
@@ -139,6 +140,57 @@ TEST_F(InGame, OverlaysLeaveOnceLearnedAndHighAndComeBackAfterALongPause) {
     EXPECT_FALSE(overlay->isShowing);
     runFor(1);
     EXPECT_TRUE(overlay->isShowing);
+}
+
+TEST_F(InGame, TheKeyHintLiesWhereTheStarCameDownAndAGamepadBringsItsOwn) {
+    land();
+    CharacterManager::instance().setEnabled(false);
+    Object& star = CharacterManager::aTr;
+    const Ref<KeyBoardUI> keys = findAny<KeyBoardUI>();
+    Object& hint = keys->object();
+    const auto alphaOf = [](const Object& hint) { return hint.child("KeyboardArrow").get<SpriteRenderer>().color.a; };
+
+    star.setZ(30);
+    run(2);
+    EXPECT_EQ(alphaOf(hint), 0);
+    EXPECT_EQ(hint.x(), star.x());
+    star.setPosition({star.x() + 6, 0, 3.5});
+    run();
+    EXPECT_NEAR(alphaOf(hint), (1 - 3.5 / 14) * (1 - 6.0 / 30), 1e-4);
+    const float landedAt = hint.x();
+    star.setX(landedAt + 31);
+    run();
+    EXPECT_EQ(alphaOf(hint), 0);
+    EXPECT_EQ(hint.x(), landedAt);
+
+    InputFeed::gamepad(true);
+    star.setZ(30);
+    run(2);
+    EXPECT_FALSE(hint.isActive());
+    star.setZ(0);
+    runFor(0.5f);
+    EXPECT_NEAR(alphaOf(findAny<PS4UI>()->object()), 0.5, 0.02);
+}
+
+TEST_F(InGame, TheSecondPlayersHintRestsWhileBothWaysAreFreshInMind) {
+    TitleChoice::twoPlayerMode = true;
+    land();
+    CharacterManager::instance().setEnabled(false);
+    CharacterManager::bTr->setZ(0);
+    const auto alpha = [] { return at("SecondPlayer/KeyboardArrow").get<SpriteRenderer>().color.a; };
+    type({Key::A});
+    runFor(3);
+    EXPECT_GT(alpha(), 0.95);
+
+    type({Key::D});
+    runFor(8);
+    EXPECT_LT(alpha(), 0.05);
+    // A later use keeps that side in mind for longer: now the right is the first to be forgotten.
+    type({Key::A});
+    runFor(10);
+    EXPECT_LT(alpha(), 0.05);
+    runFor(3);
+    EXPECT_GT(alpha(), 0.9);
 }
 
 TEST_F(InGame, TheFlyHintComesToAPlayerWhoStaysLowInChapterOne) {
