@@ -1,4 +1,5 @@
 #include "core/Utility.h"
+#include "core/audio/ButtonSounds.h"
 #include "core/audio/ListenerManager.h"
 #include "core/effects/FadeEffect.h"
 #include "core/flow/GameController.h"
@@ -23,6 +24,13 @@ using Scheme = CharacterManager::iOS_CONTROL_SCHEME;
 
 constexpr const char* titleMusic = "music/menu_pad_1";
 
+/// The earlier titles' buttons sound by number, from this bank.
+constexpr int startSound = 0;
+void addButtonSounds(Object& root) {
+    auto& bank = root.addChild("ButtonSounds").add<TitleSoundManager>();
+    bank.audioSources = {addSound(bank.object(), "Start", "sounds/menu_start")};
+}
+
 /// A canvas that fades away once the title has been left.
 Object& addFront(Object& root, std::function<bool()> hasStarted) {
     CanvasGroup& front = addGroup(addCanvas(root, "Canvas"), "Front");
@@ -43,6 +51,7 @@ Object& addPlainTitle(Object& root) {
     });
     Object& column = addNode(addFront(root, [] { return TitleChoice::gameStarted; }), "Column", {-170, 0});
     addLogo(column, 600, {0, 150});
+    addButtonSounds(root);
     return column;
 }
 
@@ -50,7 +59,10 @@ void addStartButton(Object& column, Vec2 at) {
     Object& holder = addNode(column, "StartHolder", at);
     Object& button = holder.addChild("Start");
     auto& start = button.add<uGUI_Start>();
-    addIconButton(button, "play", [&start] { start.StartTheGame(); });
+    addIconButton(button, "play", [&start] {
+        TitleSoundManager::instance().Play(startSound);
+        start.StartTheGame();
+    });
     addWords(holder, words::begin, note, {0, -52});
 }
 
@@ -198,7 +210,12 @@ void buildThirdTitle(Object& root) {
     // The cursor is hidden here, so the whole window is the button.
     Object& front = addFront(root, [manager = Ref(manager)] { return manager->gameStarted; });
     front.parent().get<Canvas>().takesKeyFocus = false;
-    attachButton(front, Canvas::designSize * 3, [manager = Ref(manager)] { manager->Activate(); })
+    addButtonSounds(root);
+    attachButton(front, Canvas::designSize * 3,
+                 [manager = Ref(manager)] {
+                     TitleSoundManager::instance().Play(startSound);
+                     manager->Activate();
+                 })
         .object()
         .add<ConfirmShortcut>();
     addInvitation(front, words::begin);

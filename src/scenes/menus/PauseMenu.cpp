@@ -1,3 +1,5 @@
+#include "core/audio/ButtonSounds.h"
+#include "core/save/Language.h"
 #include "menus/KeyFocus.h"
 #include "menus/pause/Photos.h"
 #include "menus/pause/iOS_InGameMenu.h"
@@ -18,12 +20,21 @@ Object& addPage(Object& parent, std::string_view name) {
     return addGroup(parent, name).object().add<FadeInAndOutiOSUI>().object();
 }
 
+/// Every button of the menu clicks as it is pressed, though a paused game hears it only once play goes on.
+std::function<void()> withClick(std::function<void()> onClick) {
+    return [onClick = std::move(onClick)] {
+        InGameMenuSoundManager::instance().PlayButtonSound();
+        onClick();
+    };
+}
+
 void addChoice(Object& page, std::string_view icon, const Words& name, Vec2 at, std::function<void()> onClick) {
-    addNamedIcon(attachButton(addNode(page, icon, at), choiceSize, std::move(onClick)).object(), icon, name);
+    addNamedIcon(attachButton(addNode(page, icon, at), choiceSize, withClick(std::move(onClick))).object(), icon, name);
 }
 
 void addMusicSwitch(Menu& menu, Object& page, Vec2 at) {
-    Object& button = attachButton(addNode(page, "Music", at), choiceSize, [&menu] { menu.TogMusic(); }).object();
+    Object& button =
+        attachButton(addNode(page, "Music", at), choiceSize, withClick([&menu] { menu.TogMusic(); })).object();
     menu.musicOn = button.addChild("MusicOn");
     menu.musicOff = button.addChild("MusicOff");
     addNamedIcon(menu.musicOn, "music_off", words::soundOn);
@@ -31,7 +42,8 @@ void addMusicSwitch(Menu& menu, Object& page, Vec2 at) {
 }
 
 Image& addScheme(Object& page, std::string_view picture, const Words& name, float x, std::function<void()> onClick) {
-    Object& button = attachButton(addNode(page, picture, {x, -178}), {216, 140}, std::move(onClick)).object();
+    Object& button =
+        attachButton(addNode(page, picture, {x, -178}), {216, 140}, withClick(std::move(onClick))).object();
     addWords(button, name, note, {0, -88});
     return attachImage(button, format("menus/scheme_{}", picture), 200);
 }
@@ -97,9 +109,11 @@ void addCameraSpots(Object& root) {
 void addPauseMenu(Object& root, Object& playCanvas) {
     Object& canvas = addCanvas(root, "PauseMenu", 1);
     auto& menu = canvas.add<Menu>();
+    canvas.add<LocalizedText>();
+    canvas.add<InGameMenuSoundManager>().buttonSound = addSound(canvas, "ButtonSound", "sounds/button");
     menu.screenshotLayer = ~layerBit(hintLayer);
     menu.pauseButton = addIconButton(addAnchored(playCanvas, "Pause", {1, 1}, {-52, -52}), "pause",
-                                     [&menu] { menu.ChangePauseState(); });
+                                     withClick([&menu] { menu.ChangePauseState(); }));
     menu.pauseButton->get<Image>().color.a = 0.3f;
 
     menu.inGameMenu = canvas.addChild("Pages");

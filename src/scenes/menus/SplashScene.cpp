@@ -1,4 +1,5 @@
 #include "core/audio/ListenerManager.h"
+#include "core/audio/SoundAutoOff.h"
 #include "core/effects/FadeEffect.h"
 #include "core/save/SaveAndLoad.h"
 #include "engine/render/Camera.h"
@@ -36,7 +37,9 @@ void buildSplash(Object& root) {
     // The usual slow fade from black would dim the first page.
     camera.add<Animator>().addState("Open", 1).event(0.01f, [] { FadeEffect::FadeIn(0.4f, 0); });
     camera.add<ListenerManager>();
-    addSound(root, "Chime", "sounds/splash").playsOnEnable = true;
+    AudioSource& chime = addSound(root, "Chime", "sounds/splash");
+    chime.playsOnEnable = true;
+    chime.object().add<SoundAutoOff>();
     addMotes(root, {0, -20, 0}, 1.2f);
 
     SplashPage& studio = addPage(root, "Studio", "menus/studio", {"BRENMOOR", "BRENMOOR", "BRENMOOR"});

@@ -1,5 +1,6 @@
 #include "scenes/menus/Widgets.h"
 
+#include "core/effects/Shimmers.h"
 #include "core/save/Language.h"
 #include "engine/render/TextRenderer.h"
 
@@ -68,7 +69,7 @@ Object& addWords(Object& parent, const Words& words, const TextStyle& style, Vec
 
 void addRule(Object& parent, float width, Vec2 at) {
     constexpr float gap = 14;
-    addImage(parent, "menus/icon_star", 15, gold, at);
+    addImage(parent, "menus/icon_star", 15, gold, at).object().add<UIStarShines>();
     for (const float side : {-1, 1}) {
         Image& line =
             addImage(parent, "menus/rule", width / 2, gold.withAlpha(0.7f), at + Vec2{side * (gap + width / 4), 0});

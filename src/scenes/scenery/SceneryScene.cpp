@@ -1,5 +1,6 @@
 #include "scenes/scenery/SceneryScene.h"
 
+#include "core/camera/FollowCamera.h"
 #include "core/scenery/Arranging.h"
 #include "core/scenery/DeveloperAids.h"
 #include "core/scenery/Followers.h"
@@ -39,6 +40,14 @@ void addHeavens(Object& root, const Cast& cast) {
     auto& lock = moon.object().add<LockRelativePos>();
     lock.targetTr = cast.camera;
     lock.lockX = true;
+    // The glow of a far town, always straight ahead.
+    const SpriteLook horizon{.at = {0, -900, 150},
+                             .width = 1400,
+                             .height = 260,
+                             .color = dusk.withAlpha(0.35f),
+                             .blend = Blend::Additive,
+                             .layer = farAway};
+    addSprite(root, "Horizon", "common/glow", horizon).object().add<FollowCamera>();
 }
 
 void addClouds(Object& root) {
