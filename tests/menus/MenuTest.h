@@ -23,7 +23,11 @@ protected:
         load(scene);
         runFor(1.5f);
     }
-    static GameData onDisk() { return GameData::deserialize(files::read(SaveAndLoad::file()).value()); }
+    /// Once the save in the background is on the disk.
+    static GameData onDisk() {
+        if (const auto saver = SaveAndLoad::findInstance()) saver->WaitForDisk();
+        return GameData::deserialize(files::read(SaveAndLoad::file()).value());
+    }
 
     /// By a path that begins at any active object.
     static Object& at(std::string_view path) {

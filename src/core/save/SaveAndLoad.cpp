@@ -77,7 +77,16 @@ void SaveAndLoad::Reset() {
 }
 
 void SaveAndLoad::Save() const {
-    if (!files::replace(file(), gameData.serialize())) Log::warning(format("Cannot write {}", file().string()));
+    WaitForDisk();  // one save at a time, so that the last one wins
+    writing.file = file();
+    writing.written = std::async(std::launch::async, [file = writing.file, bytes = gameData.serialize()] {
+        return files::replace(file, bytes);
+    });
+}
+
+void SaveAndLoad::WaitForDisk() const {
+    if (writing.written.valid() && !writing.written.get())
+        Log::warning(format("Cannot write {}", writing.file.string()));
 }
 
 void SaveAndLoad::SetLanguage(LANGUAGE language) {
@@ -86,6 +95,8 @@ void SaveAndLoad::SetLanguage(LANGUAGE language) {
 }
 
 void SaveAndLoad::onFrame() {
+    if (writing.written.valid() && writing.written.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        WaitForDisk();
     if (Application::isDeveloper() && Input::wentUp(Key::Space)) TestingUnlockHalf();
     if (Input::wentUp(Key::L)) SetLanguage(following(gameData.language));
     if (!GameController::isInGame) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "core/save/GameData.h"
 #include "engine/scene/Behaviour.h"
@@ -16,8 +17,11 @@ public:
     static GameData& record() { return instance().gameData; }
     static std::filesystem::path file();
 
-    /// A failure leaves the old file whole, and a warning.
+    /// The file is written on a thread of its own, so that play never waits for the disk. A failure leaves the old
+    /// file whole, and a warning in a later frame.
     void Save() const;
+    /// Until the last save is on the disk, or has been warned about.
+    void WaitForDisk() const;
     void SetLanguage(LANGUAGE language);
 
     // What these unlock reaches the file with the next save.
@@ -29,6 +33,7 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void onDestroy() override { WaitForDisk(); }
     void Load();
     void SetAside(std::string_view problem);
     void Reset();
@@ -37,6 +42,12 @@ private:
     static constexpr std::size_t largestFile = 64 * 1024;
     GameData::Level currentCheckPointLevel = GameData::Level::NONE;
     bool testingUnlocked = false;
+
+    struct Writing {
+        std::filesystem::path file;
+        std::future<bool> written;
+    };
+    mutable Writing writing;
 };
 
 /// The developers' unlock, as a button.

@@ -77,7 +77,18 @@ protected:
         run(2);
         return SaveAndLoad::record();
     }
-    static GameData onDisk() { return GameData::deserialize(files::read(SaveAndLoad::file()).value()); }
+    /// The save is written in the background: these wait for it.
+    static void settle() {
+        if (const auto saver = SaveAndLoad::findInstance()) saver->WaitForDisk();
+    }
+    static GameData onDisk() {
+        settle();
+        return GameData::deserialize(files::read(SaveAndLoad::file()).value());
+    }
+    int failedWrites() const {
+        settle();
+        return logged("Cannot write");
+    }
     static void write(const Bytes& bytes) { ASSERT_TRUE(files::replace(SaveAndLoad::file(), bytes)); }
 };
 
@@ -109,7 +120,7 @@ TEST_F(Save, AFailedWriteWarnsAndPlayGoesOn) {
     Application::settings.saveFolder = SaveAndLoad::file();  // a file, where a folder is needed
     begin();
     press(Key::L);
-    EXPECT_EQ(logged("Cannot write"), 2);
+    EXPECT_EQ(failedWrites(), 2);
     EXPECT_EQ(SaveAndLoad::record().language, LANGUAGE::CNT);
 }
 
@@ -118,7 +129,7 @@ TEST_F(Save, AFailedWriteLeavesTheOldFileWhole) {
     std::filesystem::create_directory(folder / "gameData.dat.new");  // where the new record is written first
     begin();
     press(Key::L);
-    EXPECT_EQ(logged("Cannot write"), 1);
+    EXPECT_EQ(failedWrites(), 1);
     EXPECT_EQ(SaveAndLoad::record().language, LANGUAGE::CN);
     EXPECT_EQ(onDisk(), foreignRecord);
 }
