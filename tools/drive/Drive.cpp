@@ -5,9 +5,11 @@
 #include "app/Setup.h"
 #include "backends/headless/ScratchFolder.h"
 #include "backends/openal/Sound.h"
+#include "core/flow/GameController.h"
 #include "core/flow/LoadLevelTransition.h"
 #include "core/pair/CharacterManager.h"
 #include "core/save/SaveAndLoad.h"
+#include "drive/PairState.h"
 #include "engine/Engine.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +27,12 @@ double timed(Work&& work) {
     const auto began = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+/// The stage in a game, or else the scene that is shown.
+std::string partOfTheJourney() {
+    if (GameController::isInGame) return std::string(journeyStates[0].name());
+    return Scenes::nameOf(Scenes::current());
 }
 
 /// The title offers two players only to someone who has finished the journey. A save that exists is left as it is.
@@ -137,7 +145,7 @@ void Drive::frame() {
 
     const double whole = timed([&] { Engine::frame(static_cast<float>(1 / options_.fps), drawing); });
     const double drawn = drawing ? Engine::drawSeconds() + timed(Rendering::finish) : 0;
-    figures_.noteFrame(whole - Engine::drawSeconds(), drawn, time());
+    figures_.noteFrame(whole - Engine::drawSeconds(), drawn, time(), partOfTheJourney());
     if (shooting) saveShot();
 }
 

@@ -29,14 +29,16 @@ long peakMegabytes() {
 
 }  // namespace
 
-void Figures::noteFrame(double updateSeconds, double drawSeconds, double time) {
+void Figures::noteFrame(double updateSeconds, double drawSeconds, double time, const std::string& part) {
     updateMs_.push_back(static_cast<float>(updateSeconds * 1000));
     if (updateMs_.back() > slowUpdateMs && slowUpdates_.size() < slowUpdatesListed)
         slowUpdates_.emplace_back(time, updateMs_.back());
     if (updateSeconds > slowestUpdate_) std::tie(slowestUpdate_, slowestUpdateAt_) = std::pair(updateSeconds, time);
     if (drawSeconds > 0) {
         drawMs_.push_back(static_cast<float>(drawSeconds * 1000));
-        maxDrawCalls_ = std::max(maxDrawCalls_, Rendering::drawCallCount());
+        drawMsByPart_[part].push_back(drawMs_.back());
+        if (Rendering::drawCallCount() > maxDrawCalls_)
+            std::tie(maxDrawCalls_, mostDrawCallsAt_) = std::pair(Rendering::drawCallCount(), time);
     }
     maxObjects_ = std::max(maxObjects_, Stage::objectCount());
     maxParticles_ = std::max(maxParticles_, ParticleSystem::totalCount());
@@ -49,13 +51,15 @@ void Figures::noteJourneysEnd() {
 }
 
 std::string Figures::json() const {
-    std::vector<std::string> slow;
+    std::vector<std::string> slow, byPart;
     for (const auto& [time, ms] : slowUpdates_) slow.push_back(format("[{:.3f}, {:.1f}]", time, ms));
-    return format(R"("update_ms": {}, "slowest_update_at": {:.3f}, "slow_updates": [{}], "draw_ms": {}, )"
-                  R"("max_draw_calls": {}, "max_objects": {}, "max_particles": {}, "peak_rss_mb": {}, )"
-                  R"("heap_kb_at_credits": [{}])",
-                  spread(updateMs_), slowestUpdateAt_, fmt::join(slow, ", "), spread(drawMs_), maxDrawCalls_,
-                  maxObjects_, maxParticles_, peakMegabytes(), fmt::join(heldKb_, ", "));
+    for (const auto& [part, times] : drawMsByPart_) byPart.push_back(format(R"("{}": {})", part, spread(times)));
+    return format(
+        R"("update_ms": {}, "slowest_update_at": {:.3f}, "slow_updates": [{}], "draw_ms": {}, )"
+        R"("draw_ms_by_part": {{{}}}, "max_draw_calls": {}, "most_draw_calls_at": {:.3f}, "max_objects": {}, "max_particles": {}, )"
+        R"("peak_rss_mb": {}, "heap_kb_at_credits": [{}])",
+        spread(updateMs_), slowestUpdateAt_, fmt::join(slow, ", "), spread(drawMs_), fmt::join(byPart, ", "),
+        maxDrawCalls_, mostDrawCallsAt_, maxObjects_, maxParticles_, peakMegabytes(), fmt::join(heldKb_, ", "));
 }
 
 }  // namespace lirrow
