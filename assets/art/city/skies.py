@@ -60,15 +60,27 @@ def far_building(chance, x, ground, tallest):
 
 
 def skyline(name, seed, count, tallest):
-    """A white band of roofs that tiles sideways and thins into haze below."""
+    """A white band of roofs that tiles sideways and thins into haze below.
+
+    A paler row stands behind the first, and a crowd of low roofs hides where the band meets its haze, so that no
+    ruled line runs across the view.
+    """
     chance = random.Random(seed)
     width, height, ground = 1536, 400, 270
-    roofs = tag("g", *(far_building(chance, (n + chance.random()) * width / count, ground, tallest) for n in range(count)), id="roofs")
+
+    def row(number, reach, foot):
+        return "".join(far_building(chance, (n + chance.random()) * width / number, foot, reach) for n in range(number))
+
+    behind = tag("g", row(count * 2 // 3, min(tallest * 1.3, ground - 45), ground - 6), opacity=0.42)
+    crowd = row(count * 3, tallest * 0.16, ground + 14)
+    roofs = tag("g", behind, row(count, tallest, ground), crowd, id="roofs")
     wrapped = [tag("use", href="#roofs", x=shift) for shift in (-width, width)]
     save(name, width, height, [
         linear("haze", [(0.45, "white"), (1, "black")]),
+        linear("rise", [(0, "white", 0), (1, "white")], gradientUnits="userSpaceOnUse", y1=ground - 40, y2=ground + 30),
         tag("mask", tag("rect", width=width, height=height, fill="url(#haze)"), id="foot"),
-        tag("g", roofs, *wrapped, tag("rect", y=ground - 20, width=width, height=height), fill="white", mask="url(#foot)"),
+        tag("g", roofs, *wrapped, tag("rect", y=ground - 40, width=width, height=height, fill="url(#rise)"),
+            fill="white", mask="url(#foot)"),
     ])
 
 

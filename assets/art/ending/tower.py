@@ -1,6 +1,7 @@
 """The last tower, its station and its beacons. Each building comes as stone and, in white, as the light it can carry."""
 
 import math
+import random
 
 from svgkit import blur, linear, points, radial, save, tag
 
@@ -165,6 +166,28 @@ def beacon():
     save("mast", 128, 192, PAINTS + mast.stone + mast.light)
 
 
+def far_tower(name, seed):
+    """A sister of the last tower, far off in the haze: white, a flat shape, lit a little down its right edge."""
+    rng, width, height, axis = random.Random(seed), 256, 1024, 128
+    half, y, stone, rim = rng.uniform(30, 40), height, [], []
+    while y > 260:
+        length, top_half = rng.uniform(150, 240), half * rng.uniform(0.7, 0.85)
+        ledge = top_half * rng.uniform(1.5, 1.9)
+        stone.append(closed([(axis - half, y), (axis + half, y), (axis + top_half, y - length), (axis - top_half, y - length)]))
+        stone.append(closed([(axis - ledge, y - length), (axis + ledge, y - length), (axis + top_half, y - length + 10),
+                             (axis - top_half, y - length + 10)]))
+        rim.append(closed([(axis + half - 4, y - 4), (axis + half, y - 4), (axis + top_half, y - length + 12),
+                           (axis + top_half - 4, y - length + 12)]))
+        y, half = y - length - 4, top_half * 0.92
+    stone.append(closed([(axis - half * 0.5, y), (axis, rng.uniform(20, 90)), (axis + half * 0.5, y)]))
+    save(name, width, height, [
+        linear("melt", [(0.5, "white"), (1, "black")]),
+        tag("mask", tag("rect", width=width, height=height, fill="url(#melt)"), id="foot"),
+        tag("g", tag("g", *[tag("path", d=shape) for shape in stone], opacity=0.8),
+            *[tag("path", d=shape) for shape in rim], fill="white", mask="url(#foot)"),
+    ])
+
+
 def sky_star(size):
     middle = size / 2
     yield radial("halo", [(0, "#fff"), (0.1, "#fff", 0.9), (0.2, "#fff", 0.36), (0.45, "#fff", 0.09), (1, "#fff", 0)])
@@ -180,3 +203,5 @@ station()
 beacon()
 save("crystal", 192, 320, list(crystal()))
 save("sky_star", 96, 96, list(sky_star(96)))
+far_tower("far_tower_1", 5)
+far_tower("far_tower_2", 8)

@@ -116,9 +116,38 @@ def broken_moon(size):
         yield tag("g", tag("polygon", points=points(loop), fill="#14123a"), *facets(rng, loop, px, py), opacity=min(1, 2.5 - reach))
 
 
+def ringed_giant(width, height):
+    """A far, cold world with a thin ring, lit from the upper right where the last light will be."""
+    x, y, radius = width / 2, height / 2, height * 0.3
+    bands = tag("filter", tag("feTurbulence", type="fractalNoise", baseFrequency="0.0015 0.045", numOctaves=4, seed=19),
+                tag("feColorMatrix", values="0 0 0 0 0.56  0 0 0 0 0.66  0 0 0 0 0.98  1.6 0 0 0 -0.45"),
+                tag("feComposite", in2="SourceGraphic", operator="in"), id="bands", color_interpolation_filters="sRGB")
+    yield bands
+    yield radial("body", [(0, "#6a78c8"), (0.45, "#34397e"), (0.85, "#15133c"), (1, "#0c0a26")], cx=0.72, cy=0.22, r=0.95)
+    yield radial("night", [(0.2, "#080618", 0), (0.7, "#080618", 0.85), (1, "#080618", 0.95)], cx=0.72, cy=0.22, r=0.95)
+    yield radial("air", [(0.76, "#7fb8ff", 0.3), (0.79, "#7f9cff", 0.1), (0.88, "#7f9cff", 0.02), (1, "#7f9cff", 0)])
+    yield linear("lit", [(0, "#dff4ff", 0), (0.55, "#cfe8ff", 0.15), (1, "#eaf7ff", 0.95)], x1=0, y1=1, x2=1, y2=0)
+    yield linear("ring", [(0, "#8fa8ff", 0.15), (0.5, "#c8d8ff", 0.7), (1, "#fff2e0", 0.9)], x2=1)
+    yield tag("clipPath", tag("rect", width=width, height=y), id="behind")
+    yield tag("clipPath", tag("rect", y=y, width=width, height=height), id="before")
+
+    def ring(clip):
+        hoops = [tag("ellipse", cx=x, cy=y, rx=radius * reach, ry=radius * reach * 0.16, stroke_width=weight, opacity=shade)
+                 for reach, weight, shade in ((1.42, 9, 0.8), (1.58, 4, 0.5), (1.72, 2, 0.35))]
+        return tag("g", *hoops, fill="none", stroke="url(#ring)", clip_path=f"url(#{clip})")
+
+    yield tag("g", tag("circle", cx=x, cy=y, r=radius * 1.3, fill="url(#air)"), ring("behind"),
+              tag("circle", cx=x, cy=y, r=radius, fill="url(#body)"),
+              tag("circle", cx=x, cy=y, r=radius, fill="#fff", filter="url(#bands)", opacity=0.3),
+              tag("circle", cx=x, cy=y, r=radius, fill="url(#night)"),
+              tag("circle", cx=x, cy=y, r=radius - 1.5, fill="none", stroke="url(#lit)", stroke_width=3),
+              ring("before"), transform=f"rotate(-13 {x} {y})")
+
+
 for number in range(1, 7):
     save(f"rock_{number}", 256, 256, asteroid(number * 7, 256, 10 + number % 4))
 for number in range(1, 4):
     save(f"shard_{number}", 64, 64, asteroid(number * 5, 64, 5))
 save("rubble", 1024, 1024, list(rubble(1024)))
 save("moon", 1400, 1400, list(broken_moon(1400)))
+save("giant", 1024, 640, list(ringed_giant(1024, 640)))

@@ -61,6 +61,31 @@ void addCloudSea(Object& root, Dice& dice) {
                  {world::endTowerDepth - 15, world::endTowerBottom + 20, 640, rgb(0xe8dcf4), SortingLayer::Midground});
 }
 
+/// The last tower's sisters, far off in the haze over the cloud sea. They stand behind the climb and are gone before
+/// the sky lights.
+void addFarTowers(Object& root) {
+    Object& far = root.addChild("FarTowers");
+    far.add<HeightFade>(Curve::eased({{world::endStation - 280, 0},
+                                      {world::endStation + 120, 1},
+                                      {world::endTowerTop - 200, 1},
+                                      {world::endTowerTop + 50, 0}}));
+    const struct {
+        float x, depth, height;
+    } towers[] = {{-330, 900, 1150},  {420, 1100, 1350}, {-900, 1250, 1250},
+                  {-620, 1450, 1500}, {820, 1500, 1600}, {230, 1600, 1100}};
+    for (int index = 0; const auto& [x, depth, height] : towers) {
+        const float haze = progress(900, 1600, depth);
+        addSprite(far, "FarTower", format("ending/far_tower_{}", index % 2 + 1),
+                  {.at = {top.x + x, -depth, world::endTowerBottom - 520},
+                   .height = height,
+                   .color = lerp(rgb(0xa896d8, 0.34f), rgb(0xc4b4ec, 0.18f), haze),
+                   .layer = SortingLayer::Background,
+                   .order = 40,
+                   .pivot = foot,
+                   .mirrored = index++ % 3 == 1});
+    }
+}
+
 Color starColor(Dice& dice) {
     constexpr Color tints[] = {paleGold, paleGold, lampGold, white, rgb(0xbfd4ff), rgb(0xffc9d6)};
     return tints[dice.whole(0, std::size(tints))];
@@ -194,6 +219,7 @@ void addClouds(Object& root, bool inGame) {
     Dice dice{72};
     addCloudSea(root, dice);
     if (!inGame) return;
+    addFarTowers(root);
     for (float z = world::endingStart + 100; z < world::endStation - 100; z += 170) {
         const float light = progress(world::endingStart - 200, world::endStation - 400, z);
         addStrayClouds(clouds, dice, {200, z, 290, lerp(rgb(0x5a5498, 0.7f), rgb(0xe4d8f4, 0.9f), light)}, 3);

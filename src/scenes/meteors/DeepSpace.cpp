@@ -58,6 +58,15 @@ void addMoon(Object& sky) {
         .add<SimpleWrapUp>();
 }
 
+/// A far world with a ring, which comes into view as the revival climbs.
+void addGiant(Object& sky) {
+    const Vec3 at{world::centreX + 560, -1300, world::breakingPoint + 300};
+    addSprite(sky, "Giant", "meteors/giant",
+              {.at = at, .width = 950, .color = white.withAlpha(0.9f), .layer = SortingLayer::Background, .order = -7})
+        .object()
+        .add<SimpleWrapUp>();
+}
+
 /// Fills a box round the camera's axis, at a depth.
 ParticleSystem& addWeather(Object& sky, std::string_view name, float depth, Vec3 box, Color color,
                            Picture picture = "common/spark") {
@@ -139,6 +148,7 @@ void addDeepSpace(Object& root) {
     addGas(root);
     Object& sky = addChapterLong(root, "DeepSpace");
     addMoon(sky);
+    addGiant(sky);
     addFarShower(sky);
     addNearGas(sky);
 }
