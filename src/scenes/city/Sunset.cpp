@@ -72,7 +72,7 @@ void addSun(Object& city) {
         addVeiled(city, "Sun", {{0, white}}, {{dawns - fadeIn, 0}, {dawns, 1}, {2900, 1}, {world::stageIV, 0}});
     sun.setLocalPosition({2150, -4500, highest});
     addGlow(sun, "Glare", 7000, rgb(0xff9850, 0.55f), -yAxis).sortingLayer = distant;
-    addSprite(sun, "Disc", "city/sun", {.width = 1500, .color = rgb(0xf4bc8e), .layer = distant});
+    addSprite(sun, "Disc", "city/sun", {.width = 1500, .color = rgb(0xfff0dc), .layer = distant});
     auto& blaze = addGlow(sun, "Blaze", 3000, rgb(0xffc860, 0) * 0.3f, yAxis * -0.5f);
     blaze.sortingLayer = distant;
     blaze.object().add<Lv3HideYellow>();
