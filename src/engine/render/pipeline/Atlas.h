@@ -62,7 +62,7 @@ private:
     std::vector<Entry> entries_;  ///< two for each picture: clamped and repeating
     std::vector<std::weak_ptr<Sheet>> allSheets_;
     Book smallBook_{264 * 264, 4096, 2048};   ///< sparks and glows are everywhere: one wide page breaks no batch
-    Book mediumBook_{520 * 520, 1560, 1560};  ///< small pages, so that they come free as the journey goes on
+    Book mediumBook_{600 * 600, 1560, 1560};  ///< small pages, so that they come free as the journey goes on
     int decoding_ = 0;
     long frame_ = 0;
 };
