@@ -26,16 +26,6 @@ namespace {
 
 constexpr float aScale = 2, bScale = 1.55f;
 
-SkyColors::Key sky(float z, std::uint32_t low, std::uint32_t middle, std::uint32_t high) {
-    return {z, {{0, rgb(low)}, {0.45, rgb(middle)}, {1, rgb(high)}}};
-}
-
-Picture blackPicture() {
-    Pixels night(1, 1);
-    night.set(0, 0, black);
-    return Picture(std::move(night));
-}
-
 Object& addFlatCamera(Object& parent, Vec3 at, float size) {
     Object& camera = addCamera(parent, at);
     auto& lens = camera.get<Camera>();
@@ -112,7 +102,7 @@ void buildKeepsake(Object& root) {
 
 /// A key lets the meteor fall from the title, through white and black, into the game.
 void buildMeteorTitle(Object& root) {
-    addSky(root, {sky(-400, 0x050818, 0x070a1e, 0x02030c), sky(40, 0x18204a, 0x0c1030, 0x04061a)});
+    addSky(root, {skyAt(-400, 0x050818, 0x070a1e, 0x02030c), skyAt(40, 0x18204a, 0x0c1030, 0x04061a)});
     Object& rig = root.addChild("Follower", {0, 1, 10});
     rig.add<FollowStar>();
     Object& camera = addFlatCamera(rig, {0, 59, 0}, 16);

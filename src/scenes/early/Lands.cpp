@@ -16,10 +16,6 @@ Pictures threeOf(std::string_view name) { return {format("{}_1", name), format("
 /// The sideways distance at which `SimpleWrapUp` repeats things at that depth.
 constexpr float repeatAt(float depth) { return 600 + depth * 8 / 3; }
 
-SkyColors::Key sky(float z, std::uint32_t low, std::uint32_t middle, std::uint32_t high) {
-    return {z, {{0, rgb(low)}, {0.45, rgb(middle)}, {1, rgb(high)}}};
-}
-
 struct Scatter {
     Range heights, depths, widths;
     float spacing;  ///< from one to the next, across and up
@@ -121,8 +117,8 @@ void addHighNight(Object& root, float top) {
 }  // namespace
 
 void addLakeside(Object& root, float top) {
-    addSky(root, {sky(0, 0x0b3560, 0x0b3560, 0x040c28), sky(260, 0x0e4470, 0x0a2c58, 0x061438),
-                  sky(700, 0x0c3060, 0x081c48, 0x040a26), sky(1500, 0x28205c, 0x141444, 0x080824)});
+    addSky(root, {skyAt(0, 0x0b3560, 0x0b3560, 0x040c28), skyAt(260, 0x0e4470, 0x0a2c58, 0x061438),
+                  skyAt(700, 0x0c3060, 0x081c48, 0x040a26), skyAt(1500, 0x28205c, 0x141444, 0x080824)});
     lake::addNight(root);
     lake::addIslands(root);
     addTree(root, {-52, -16}, 64);
@@ -131,7 +127,7 @@ void addLakeside(Object& root, float top) {
 }
 
 void addDuskCity(Object& root, float top) {
-    addSky(root, {sky(0, 0xf5a562, 0xc8665c, 0x40224f), sky(top, 0xc8665c, 0x562a64, 0x171440)});
+    addSky(root, {skyAt(0, 0xf5a562, 0xc8665c, 0x40224f), skyAt(top, 0xc8665c, 0x562a64, 0x171440)});
     addStarField(root, {{0, white.withAlpha(0.1f)}, {top, white.withAlpha(0.8f)}});
     addHeavenly(root, "common/glow", {-1500, 120}, 4600, rgb(0xff9850, 0.45f), Blend::Additive);
     addHeavenly(root, "city/sun", {-1500, 120}, 900, white);
@@ -157,7 +153,7 @@ void addDuskCity(Object& root, float top) {
 }
 
 void addSnowPeaks(Object& root, float top) {
-    addSky(root, {sky(0, 0x5d6f9c, 0x273a69, 0x111c40), sky(top, 0x2c4a78, 0x142850, 0x0a1230)});
+    addSky(root, {skyAt(0, 0x5d6f9c, 0x273a69, 0x111c40), skyAt(top, 0x2c4a78, 0x142850, 0x0a1230)});
     addStarField(root, {{0, white.withAlpha(0.8f)}});
     addHeavenly(root, "common/glow", {-1400, 1250}, 3200, rgb(0x8fb0f0, 0.45f), Blend::Additive);
     addHeavenly(root, "snow/moon", {-1400, 1250}, 520, rgb(0xdde4f2));
@@ -171,7 +167,7 @@ void addSnowPeaks(Object& root, float top) {
 }
 
 void addRuinedSky(Object& root, float top) {
-    addSky(root, {sky(0, 0x34205a, 0x160e34, 0x070518), sky(top, 0x2a1430, 0x140c2a, 0x08061a)});
+    addSky(root, {skyAt(0, 0x34205a, 0x160e34, 0x070518), skyAt(top, 0x2a1430, 0x140c2a, 0x08061a)});
     addStarField(root, {{0, rgb(0xd8dcff, 0.8f)}});
     addHeavenly(root, "meteors/moon", {-1300, 900}, 2300, white);
     addBackdrop(root, "Violet", "meteors/nebula_violet",
@@ -185,7 +181,7 @@ void addRuinedSky(Object& root, float top) {
 }
 
 void addDawnClouds(Object& root, float top) {
-    addSky(root, {sky(0, 0xe8a0a0, 0x6c5098, 0x1c2060), sky(top, 0x8a5890, 0x343478, 0x10143c)});
+    addSky(root, {skyAt(0, 0xe8a0a0, 0x6c5098, 0x1c2060), skyAt(top, 0x8a5890, 0x343478, 0x10143c)});
     addStarField(root, {{0, rgb(0xfff0dc, 0.7f)}});
     addHeavenly(root, "ending/galaxy", {700, 1250}, 3600, white.withAlpha(0.45f), Blend::Additive);
     scatter(root, threeOf("ending/cloud"), {{220, top}, {280, 440}, {210, 330}, 380, rgb(0x9888c8, 0.9f)});

@@ -142,9 +142,7 @@ void buildCaughtStars(Object& root) {
 void buildLesson(Object& root) {
     addGame<CharControl_tutorial>(root, moonlit);
     addDawnClouds(root, 1800);
-    Pixels night(1, 1);
-    night.set(0, 0, black);
-    addHints<Tutorial>(root).Black = Picture(std::move(night));
+    addHints<Tutorial>(root).Black = blackPicture();
     addCollectables(root, 1550, amber);
     addMusic(root, "music/music_box");
 }

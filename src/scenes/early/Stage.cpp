@@ -218,6 +218,12 @@ void addEdges(Object& root) {
     edges.object().add<BackgroundTurnDark>();
 }
 
+Picture blackPicture() {
+    Pixels night(1, 1);
+    night.set(0, 0, black);
+    return Picture(std::move(night));
+}
+
 Object& addFinish(Object& root, float z) {
     Object& finish = root.addChild("Finish", zAxis * z);
     finish.add<EndGame>().bTr = Utility::GetBTr();

@@ -62,6 +62,9 @@ void addEdges(Object& root);
 /// Past this height the screen fades and the game starts over.
 Object& addFinish(Object& root, float z);
 
+/// What the old covers draw, at any alpha, to darken the screen: a picture of one black pixel.
+Picture blackPicture();
+
 inline constexpr TextStyle lettering{
     .size = 30, .color = rgb(0xeaf6ff), .weight = TextStyle::Weight::Regular, .letterSpacing = 0.06f};
 

@@ -70,6 +70,10 @@ void addSky(Object& parent, std::vector<SkyColors::Key> keys) {
     parent.addChild("SkyColors").add<SkyColors>().keys = std::move(keys);
 }
 
+SkyColors::Key skyAt(float z, std::uint32_t low, std::uint32_t middle, std::uint32_t high, float middleAt) {
+    return {z, {{0, rgb(low)}, {middleAt, rgb(middle)}, {1, rgb(high)}}};
+}
+
 Backdrop& addBackdrop(Object& parent, std::string_view name, Picture tile, const BackdropLook& look) {
     Object& object = parent.addChild(name, {0, -look.depth, look.bandFoot.value_or(0)});
     auto& renderer = object.add<MeshRenderer>();

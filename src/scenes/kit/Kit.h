@@ -45,6 +45,8 @@ AudioSource& addSound(Object& parent, std::string_view name, Clip clip, float vo
 Object& addCamera(Object& parent, Vec3 at = {0, 50, 0});
 
 void addSky(Object& parent, std::vector<SkyColors::Key> keys);
+/// The sky's colours at a height, from the bottom of the view through a middle to its top.
+SkyColors::Key skyAt(float z, std::uint32_t low, std::uint32_t middle, std::uint32_t high, float middleAt = 0.45f);
 
 struct BackdropLook {
     float depth = 100;  ///< behind the play plane

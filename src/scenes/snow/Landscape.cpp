@@ -7,19 +7,15 @@ namespace {
 
 constexpr SortingLayer far = SortingLayer::Background;
 
-SkyColors::Key sky(float z, std::uint32_t low, std::uint32_t middle, std::uint32_t high) {
-    return {z, {{0, rgb(low)}, {0.5, rgb(middle)}, {1, rgb(high)}}};
-}
-
 void addHeavens(Object& land) {
     addSky(land, {
-                     sky(world::stageV, 0x7d97bb, 0x52709e, 0x34507f),
-                     sky(world::stormStart + 100, 0x8ba0ba, 0x5a7394, 0x324868),
-                     sky(world::circle1, 0x7e94b0, 0x4c6384, 0x263654),
-                     sky(world::snowFalling, 0x6c81a0, 0x3e5273, 0x1c2844),
-                     sky(world::snowStation, 0x5d6f9c, 0x273a69, 0x111c40),
-                     sky(11000, 0x2c4a78, 0x142850, 0x0a1230),
-                     sky(11550, 0x1f2c5a, 0x121940, 0x0a0c26),
+                     skyAt(world::stageV, 0x7d97bb, 0x52709e, 0x34507f, 0.5f),
+                     skyAt(world::stormStart + 100, 0x8ba0ba, 0x5a7394, 0x324868, 0.5f),
+                     skyAt(world::circle1, 0x7e94b0, 0x4c6384, 0x263654, 0.5f),
+                     skyAt(world::snowFalling, 0x6c81a0, 0x3e5273, 0x1c2844, 0.5f),
+                     skyAt(world::snowStation, 0x5d6f9c, 0x273a69, 0x111c40, 0.5f),
+                     skyAt(11000, 0x2c4a78, 0x142850, 0x0a1230, 0.5f),
+                     skyAt(11550, 0x1f2c5a, 0x121940, 0x0a0c26, 0.5f),
                  });
     addBackdrop(land, "Night stars", "common/stars",
                 {.depth = 2400,
