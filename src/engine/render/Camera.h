@@ -20,6 +20,9 @@ public:
     Layers cullingMask = allLayers;
     bool sortsAlongViewAxis = true;  ///< or else by the distance from the camera
     Picture target;                  ///< a render target to draw into, instead of the screen
+    /// The background sorting layer is drawn at this share of the target's width and height, then stretched over
+    /// it: what lies far away is soft, and filling fewer pixels with it leaves time for what is near.
+    float backgroundScale = 1;
 
     /// Pixels from the bottom left in x and y, and the distance along the view axis in z.
     Vec3 worldToScreen(Vec3 point) const;

@@ -33,8 +33,7 @@ void Graphics::blendInLastFrame(float amount) {
         lastFrame.emplace(*device, width, height);
     } else if (lastFrameNumber == Time::frame() - 1) {
         const float kept = std::pow(std::min(amount, mostBlur), Time::realDelta() * tunedFrameRate);
-        const auto corner = [&](float u, float v) { return Vertex{2 * u - 1, 2 * v - 1, 1, u, v, 1, Ink{} * kept}; };
-        painter.batch.addQuad(lastFrame->texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        painter.cover(lastFrame->texture, Ink{} * kept);
     }
     painter.flush().copyTo(lastFrame->texture);
     lastFrameNumber = Time::frame();

@@ -62,7 +62,7 @@ AudioSource& addSound(Object& parent, std::string_view name, Clip clip, float vo
 
 Object& addCamera(Object& parent, Vec3 at) {
     Object& camera = parent.addChild("Main Camera", at).setTag(Camera::mainTag).setLocalEuler(facingPlay);
-    camera.add<Camera>();
+    camera.add<Camera>().backgroundScale = 0.5f;
     return camera;
 }
 

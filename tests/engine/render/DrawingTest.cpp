@@ -228,6 +228,28 @@ TEST_F(Drawing, CanvasesCoverTheWorldInTheirOrderAndGroupsFadeThem) {
     EXPECT_TRUE(shows(-2, 0, green));
 }
 
+TEST_F(Drawing, TheBackgroundIsDrawnAtHalfSizeAndStretchedUnderWhatIsNear) {
+    camera.background = {0, 0, 0.5};
+    addSquare({.at = {-50, 0, 0}, .color = red, .layer = SortingLayer::Background});
+    addSquare({.at = {-30, 0, 0}, .color = green});
+    draw();
+    // The far square keeps its place and size on the whole screen, and only its edge is soft.
+    EXPECT_TRUE(shows(-60, 15, red));
+    EXPECT_TRUE(shows(-60, -19, red));
+    EXPECT_TRUE(shows(-73, 0, {0, 0, 0.5}));
+    EXPECT_TRUE(shows(-60, 21, {0, 0, 0.5}));
+    EXPECT_FALSE(shows(-70, 0, red));
+    // What is near is drawn over it at full size, with a hard edge.
+    EXPECT_TRUE(shows(-50, 0, green));
+    EXPECT_TRUE(shows(-11, 19, green));
+    EXPECT_TRUE(shows(-9, 19, {0, 0, 0.5}));
+    EXPECT_TRUE(shows(-51, 0, red));
+
+    camera.backgroundScale = 1;
+    draw();
+    EXPECT_TRUE(shows(-70, 0, red));
+}
+
 TEST_F(Drawing, MotionBlurKeepsAShareOfTheFrameBeforeAndOfNoOlderOne) {
     camera.object().add<MotionBlur>().blurAmount = 0.75f;
     auto& square = addSquare({.color = red});

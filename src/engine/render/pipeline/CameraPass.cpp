@@ -6,17 +6,43 @@ namespace lirrow {
 
 void CameraPass::draw(const Camera& camera) {
     const View view(camera, painter_.target().size);
-    const Color background = camera.background;
-    painter_.flush().clear({background.r, background.g, background.b, 1});
     gather(camera, view);
     std::ranges::sort(visible_, {}, &Visible::rank);
     groupLights();
-    auto prepared = visible_.begin();
-    for (const Visible& each : visible_) {
-        while (prepared != visible_.end() && prepare(*prepared->renderer)) ++prepared;
-        drawOne(*each.renderer, view);
-    }
+    prepared_ = visible_.begin();
+    drawEach(drawBackground(camera), visible_.end(), view);
     for (const Renderer* renderer : nearby_) prepare(*renderer);
+}
+
+std::vector<CameraPass::Visible>::iterator CameraPass::drawBackground(const Camera& camera) {
+    const Painter::Target whole = painter_.target();
+    const auto clear = [&] {
+        painter_.flush().clear({camera.background.r, camera.background.g, camera.background.b, 1});
+    };
+    const auto isFar = [](const Visible& each) { return each.renderer->sortingLayer == SortingLayer::Background; };
+    const auto near = std::find_if_not(visible_.begin(), visible_.end(), isFar);
+    const int columns = roundToInt(whole.size.x * camera.backgroundScale);
+    const int rows = roundToInt(whole.size.y * camera.backgroundScale);
+    if (near == visible_.begin() || camera.backgroundScale >= 1 || columns < 1 || rows < 1) {
+        clear();
+        return visible_.begin();
+    }
+    if (!background_ || background_->width != columns || background_->height != rows)
+        background_.emplace(painter_.flush(), columns, rows);
+    const Vec2 size{static_cast<float>(columns), static_cast<float>(rows)};
+    painter_.setTarget({background_->texture, size});
+    clear();
+    drawEach(visible_.begin(), near, View(camera, size));
+    painter_.setTarget(whole);
+    painter_.cover(background_->texture, Ink{});
+    return near;
+}
+
+void CameraPass::drawEach(std::vector<Visible>::iterator first, std::vector<Visible>::iterator last, const View& view) {
+    for (; first != last; ++first) {
+        while (prepared_ != visible_.end() && prepare(*prepared_->renderer)) ++prepared_;
+        drawOne(*first->renderer, view);
+    }
 }
 
 void CameraPass::gather(const Camera& camera, const View& view) {

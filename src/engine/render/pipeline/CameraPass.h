@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/pipeline/Sheet.h"
 
 namespace lirrow {
 
@@ -21,13 +22,19 @@ private:
     };
 
     void gather(const Camera& camera, const View& view);
+    /// Draws the renderers of the background layer at a smaller size, covers the target with them, and returns
+    /// where the rest begin.
+    std::vector<Visible>::iterator drawBackground(const Camera& camera);
     void groupLights();
+    void drawEach(std::vector<Visible>::iterator first, std::vector<Visible>::iterator last, const View& view);
     void drawOne(const Renderer& renderer, const View& view);
     bool prepare(const Renderer& renderer);
 
     Painter& painter_;
     std::vector<Visible> visible_;
     std::vector<const Renderer*> nearby_;
+    std::vector<Visible>::iterator prepared_;  ///< the first whose picture may not be ready yet
+    std::optional<Sheet> background_;
 };
 
 }  // namespace lirrow

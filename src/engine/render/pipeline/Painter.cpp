@@ -81,6 +81,11 @@ void Painter::quad(const Brush& brush, Patch patch, Color color) {
                    corner(edges.left, edges.top)});
 }
 
+void Painter::cover(TextureId texture, Ink ink) {
+    const auto corner = [&](float u, float v) { return Vertex{2 * u - 1, 2 * v - 1, 1, u, v, 1, ink}; };
+    batch.addQuad(texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
 void Painter::mesh(const Brush& brush, const Mesh& mesh, const Object::Frame& frame, const View& view) {
     const Vec3 origin = view.toEye(frame.position);
     const auto place = [&](const Mesh::Vertex& vertex) {

@@ -41,6 +41,8 @@ public:
     Patch onScreen(Vec2 origin, Vec2 across, Vec2 up) const;
 
     void quad(const Brush& brush, Patch patch, Color color);
+    /// Stretches a whole texture over the whole target.
+    void cover(TextureId texture, Ink ink);
     void mesh(const Brush& brush, const Mesh& mesh, const Object::Frame& frame, const View& view);
     /// A band with smooth edges through points in the world, or without a view through pixels.
     void band(const Brush& brush, std::span<const BandPoint> points, const View* view);
