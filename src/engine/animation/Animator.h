@@ -83,7 +83,6 @@ public:
 
     void play(std::string_view state);
     const std::string& stateName() const { return states_.at(state_).name; }
-    float stateTime() const { return time_; }
 
     /// For the engine.
     static void advanceAll();
