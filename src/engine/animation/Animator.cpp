@@ -81,7 +81,7 @@ void Animator::advance() {
     const AnimationState& state = states_[state_];
     const float before = std::exchange(justEntered_, false) ? -infinity : time_;
     const float rate = speed * (state.speedFrom.empty() ? 1 : getFloat(state.speedFrom));
-    const float reached = time_ + rate * (inRealTime ? Time::realDelta() : Time::delta());
+    const float reached = time_ + rate * Time::delta();
     const bool wraps = state.loops && state.duration > 0 && state.posedBy.empty();
     const float now = !state.posedBy.empty() ? getFloat(state.posedBy)
                       : wraps                ? wrap(reached, state.duration)

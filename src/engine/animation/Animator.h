@@ -69,7 +69,6 @@ public:
     static constexpr const char* anyState = "";
 
     float speed = 1;
-    bool inRealTime = false;
 
     AnimationState& addState(std::string name, float duration = 0);
     void addTransition(std::string from, std::string to, When when);
