@@ -112,12 +112,9 @@ void Animator::takeTransition() {
 
 bool Animator::holds(const When& when) const {
     switch (when.test) {
-        case When::Test::Ended: return !justEntered_ && time_ >= states_[state_].duration;
         case When::Test::Triggered:
         case When::Test::IsTrue: return getBool(when.parameter);
         case When::Test::IsFalse: return !getBool(when.parameter);
-        case When::Test::Above: return getFloat(when.parameter) > when.value;
-        case When::Test::Below: return getFloat(when.parameter) < when.value;
     }
     return false;
 }

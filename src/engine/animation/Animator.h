@@ -47,19 +47,15 @@ private:
 
 /// When a transition is taken.
 struct When {
-    enum class Test { Ended, Triggered, IsTrue, IsFalse, Above, Below };
+    enum class Test { Triggered, IsTrue, IsFalse };
 
-    static When ended() { return {Test::Ended, {}, 0}; }
-    static When triggered(std::string parameter) { return {Test::Triggered, std::move(parameter), 0}; }
+    static When triggered(std::string parameter) { return {Test::Triggered, std::move(parameter)}; }
     static When is(std::string parameter, bool value = true) {
-        return {value ? Test::IsTrue : Test::IsFalse, std::move(parameter), 0};
+        return {value ? Test::IsTrue : Test::IsFalse, std::move(parameter)};
     }
-    static When above(std::string parameter, float value) { return {Test::Above, std::move(parameter), value}; }
-    static When below(std::string parameter, float value) { return {Test::Below, std::move(parameter), value}; }
 
     Test test;
     std::string parameter;
-    float value;
 };
 
 /// Plays one of its states at a time, beginning with the first, and anew whenever its object becomes active again.
