@@ -81,7 +81,7 @@ void Animator::advance() {
     const AnimationState& state = states_[state_];
     const float before = std::exchange(justEntered_, false) ? -infinity : time_;
     const float rate = speed * (state.speedFrom.empty() ? 1 : getFloat(state.speedFrom));
-    const float reached = time_ + rate * (inRealTime ? Time::realDelta() : Time::delta());
+    const float reached = time_ + rate * Time::delta();
     const bool wraps = state.loops && state.duration > 0 && state.posedBy.empty();
     const float now = !state.posedBy.empty() ? getFloat(state.posedBy)
                       : wraps                ? wrap(reached, state.duration)
@@ -112,12 +112,9 @@ void Animator::takeTransition() {
 
 bool Animator::holds(const When& when) const {
     switch (when.test) {
-        case When::Test::Ended: return !justEntered_ && time_ >= states_[state_].duration;
         case When::Test::Triggered:
         case When::Test::IsTrue: return getBool(when.parameter);
         case When::Test::IsFalse: return !getBool(when.parameter);
-        case When::Test::Above: return getFloat(when.parameter) > when.value;
-        case When::Test::Below: return getFloat(when.parameter) < when.value;
     }
     return false;
 }

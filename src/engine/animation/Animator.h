@@ -47,19 +47,15 @@ private:
 
 /// When a transition is taken.
 struct When {
-    enum class Test { Ended, Triggered, IsTrue, IsFalse, Above, Below };
+    enum class Test { Triggered, IsTrue, IsFalse };
 
-    static When ended() { return {Test::Ended, {}, 0}; }
-    static When triggered(std::string parameter) { return {Test::Triggered, std::move(parameter), 0}; }
+    static When triggered(std::string parameter) { return {Test::Triggered, std::move(parameter)}; }
     static When is(std::string parameter, bool value = true) {
-        return {value ? Test::IsTrue : Test::IsFalse, std::move(parameter), 0};
+        return {value ? Test::IsTrue : Test::IsFalse, std::move(parameter)};
     }
-    static When above(std::string parameter, float value) { return {Test::Above, std::move(parameter), value}; }
-    static When below(std::string parameter, float value) { return {Test::Below, std::move(parameter), value}; }
 
     Test test;
     std::string parameter;
-    float value;
 };
 
 /// Plays one of its states at a time, beginning with the first, and anew whenever its object becomes active again.
@@ -69,7 +65,6 @@ public:
     static constexpr const char* anyState = "";
 
     float speed = 1;
-    bool inRealTime = false;
 
     AnimationState& addState(std::string name, float duration = 0);
     void addTransition(std::string from, std::string to, When when);
@@ -83,7 +78,6 @@ public:
 
     void play(std::string_view state);
     const std::string& stateName() const { return states_.at(state_).name; }
-    float stateTime() const { return time_; }
 
     /// For the engine.
     static void advanceAll();

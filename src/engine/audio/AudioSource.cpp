@@ -33,9 +33,9 @@ struct Playing {
 
 std::vector<Playing> playing;
 
-Voice newVoice(Clip clip, float position) {
+Voice newVoice(Clip clip) {
     static long lastId = 0;
-    return {++lastId, clip, position};
+    return {++lastId, clip};
 }
 
 /// The source's own clip, if that is playing.
@@ -70,7 +70,7 @@ bool AudioSource::canPlay(Clip wanted) const { return enabled() && object().isAc
 void AudioSource::play() {
     if (!canPlay(clip)) return;
     std::erase_if(playing, [this](const Playing& one) { return one.source.get() == this && !one.isOneShot; });
-    playing.push_back({newVoice(clip, std::exchange(startTime_, 0)), this});
+    playing.push_back({newVoice(clip), this});
 }
 
 void AudioSource::playIfStopped() {
@@ -78,7 +78,7 @@ void AudioSource::playIfStopped() {
 }
 
 void AudioSource::playOnce(Clip shot, float volumeScale) {
-    if (canPlay(shot)) playing.push_back({newVoice(shot, 0), this, /*isOneShot=*/true, volumeScale});
+    if (canPlay(shot)) playing.push_back({newVoice(shot), this, /*isOneShot=*/true, volumeScale});
 }
 
 void AudioSource::stop() {
@@ -92,12 +92,7 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::time() const {
     const Playing* own = ownPlaying(*this);
-    return own ? static_cast<float>(own->voice.position) : startTime_;
-}
-
-void AudioSource::setTime(float seconds) {
-    startTime_ = clamp(seconds, 0, clip.length());
-    if (ownPlaying(*this)) play();
+    return own ? static_cast<float>(own->voice.position) : 0;
 }
 
 }  // namespace lirrow

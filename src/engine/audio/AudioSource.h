@@ -40,7 +40,7 @@ public:
     float volume() const { return volume_; }
     void setVolume(float volume) { volume_ = clamp01(volume); }
 
-    /// From the beginning, or from where `setTime` put it while it was stopped.
+    /// From the beginning.
     void play();
     /// A source that is playing is left alone.
     void playIfStopped();
@@ -51,7 +51,6 @@ public:
 
     /// The position in the clip, in seconds.
     float time() const;
-    void setTime(float seconds);
 
 private:
     void onCreate() override;
@@ -61,7 +60,6 @@ private:
     bool canPlay(Clip wanted) const;
 
     float volume_;
-    float startTime_ = 0;
 };
 
 /// The player's ears. Its settings outlive scenes.

@@ -20,10 +20,9 @@ void drawImage(Painter& painter, const Image& image, const Placement& placement)
     painter.quad(brush, painter.onScreen(filled.toScreen({-0.5, -0.5}), filled.across, filled.up), image.color);
 }
 
-void drawText(Painter& painter, const Placement& placement, std::string_view text, const TextStyle& style,
-              float wrapWidth = 0) {
+void drawText(Painter& painter, const Placement& placement, std::string_view text, const TextStyle& style) {
     painter.text(painter.brush({.color = white.withAlpha(placement.alpha)}),
-                 painter.onScreen(placement.origin, placement.across, placement.up), text, style, wrapWidth);
+                 painter.onScreen(placement.origin, placement.across, placement.up), text, style);
 }
 
 void drawLine(Painter& painter, const Placement& placement, std::span<const Vec2> points, float width, Color color) {
@@ -110,7 +109,7 @@ void Canvas::drawAll() {
         if (const auto* image = dynamic_cast<const Image*>(&widget)) {
             drawImage(*painter, *image, placement);
         } else if (const auto* text = dynamic_cast<const Text*>(&widget)) {
-            drawText(*painter, placement, text->text, text->style, text->wrapWidth);
+            drawText(*painter, placement, text->text, text->style);
         } else if (const auto* list = dynamic_cast<const DropDown*>(&widget)) {
             drawClosedList(*painter, *list, placement);
         }

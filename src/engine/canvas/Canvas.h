@@ -64,7 +64,6 @@ class Text : public Component {
 public:
     std::string text;
     TextStyle style;
-    float wrapWidth = 0;  ///< 0 never wraps
 };
 
 }  // namespace lirrow

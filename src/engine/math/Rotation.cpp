@@ -54,10 +54,6 @@ Rotation lerp(Rotation from, Rotation to, float fraction) {
     return fromGlm(glm::lerp(a, glm::dot(a, b) < 0 ? -b : b, clamp01(fraction)));
 }
 
-Rotation slerp(Rotation from, Rotation to, float fraction) {
-    return fromGlm(glm::slerp(toGlm(from), toGlm(to), clamp01(fraction)));
-}
-
 Vec3 slerp(Vec3 from, Vec3 to, float fraction) {
     const Vec3 start = from.normalized(), end = to.normalized(), axis = cross(start, end);
     if (axis.length() < 1e-4f) return lerp(from, to, fraction);

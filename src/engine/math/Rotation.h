@@ -29,9 +29,8 @@ struct Rotation {
     float x = 0, y = 0, z = 0, w = 1;
 };
 
-/// Both go the shorter way round; `slerp` at an even pace.
+/// Goes the shorter way round.
 Rotation lerp(Rotation from, Rotation to, float fraction);
-Rotation slerp(Rotation from, Rotation to, float fraction);
 /// Swings a vector about the origin at an even pace, while its length changes evenly too.
 Vec3 slerp(Vec3 from, Vec3 to, float fraction);
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/math/Random.h"
-#include "engine/physics/Contacts.h"
 #include "engine/system/Time.h"
 
 namespace lirrow {
@@ -66,13 +65,6 @@ void ParticleSystem::advance(float seconds) {
     if (seconds <= 0) return;
     moveParticles(seconds);
     if (playing_) runEmitter(seconds, way.lengthSquared() < longestStride * longestStride ? way : Vec3{});
-    if (!touches) return;
-    // By index, since whoever is told of a contact may clear the particles.
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        const Particle& particle = particles_[i];
-        const Vec3 place = inWorldSpace ? particle.position : object().toWorld(particle.position);
-        Contacts::touchParticle(object(), place, sizeOf(particle) / 2, touches);
-    }
 }
 
 void ParticleSystem::warmUp() {

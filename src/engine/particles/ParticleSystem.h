@@ -68,8 +68,6 @@ public:
     float drag = 0;     ///< the share of its velocity lost per second
     float stretch = 0;  ///< above 0, a particle lies along its velocity and is longer by this many seconds of its way
 
-    Layers touches = 0;  ///< colliders on these layers get particle contacts
-
     /// From the beginning; live particles stay.
     void play();
     /// No more births; live particles stay.

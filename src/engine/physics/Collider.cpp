@@ -39,7 +39,7 @@ void RigidBody::onDisable() { bodies.leave(seat_); }
 
 void RigidBody::stepAll() {
     bodies.forEach([](RigidBody& body) {
-        body.velocity += (body.constantForce + std::exchange(body.force_, {})) * (Time::fixedStep / body.mass);
+        body.velocity += std::exchange(body.force_, {}) * (Time::fixedStep / body.mass);
         body.velocity *= clamp01(1 - body.drag * Time::fixedStep);
         body.object().move(body.velocity * Time::fixedStep);
     });

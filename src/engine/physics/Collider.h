@@ -51,7 +51,6 @@ public:
 class RigidBody : public Component {
 public:
     Vec3 velocity;
-    Vec3 constantForce;
     float mass = 1;
     float drag = 0;  ///< the share of its velocity lost per second
 

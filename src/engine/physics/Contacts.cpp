@@ -98,13 +98,4 @@ void Contacts::step() {
     }
 }
 
-bool Contacts::touchParticle(Object& source, Vec3 position, float radius, Layers layers) {
-    Collider* touched = colliders().first([&](const Collider& collider) {
-        return (layers & layerBit(collider.object().layer)) != 0 &&
-               distance(collider.nearestPoint(position), position) <= radius;
-    });
-    if (touched) tell(Steps::Contact::Particle, source, touched->object());
-    return touched != nullptr;
-}
-
 }  // namespace lirrow

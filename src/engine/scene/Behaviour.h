@@ -18,8 +18,7 @@ class Behaviour : public Component {
 public:
     /// Runs it at once up to its first wait. It goes on while the component is disabled, and ends when the object
     /// is deactivated. Nothing happens on an inactive object.
-    RoutineId start(Routine routine);
-    void stop(RoutineId routine);
+    void start(Routine routine);
     void stopRoutines() { ++routineEra_; }
 
     /// Calls back after so much game time, unless this component has been destroyed by then.
@@ -39,8 +38,6 @@ private:
     virtual void onTriggerExit(Object& /*other*/) {}
     /// Two solid colliders met.
     virtual void onCollision(Object& /*other*/) {}
-    /// A particle met a collider: each of the two objects is told of the other.
-    virtual void onParticleContact(Object& /*other*/) {}
 
     virtual void onFrame() { skip(Step::Frame); }
     virtual void onAfterFrame() { skip(Step::AfterFrame); }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Guard.h"
 #include "engine/scene/Index.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Log.h"
 
 namespace lirrow {
 
@@ -14,7 +14,6 @@ Object& Object::addChild(std::string_view name, Vec3 localPosition) {
 }
 
 void Object::destroy() { Stage::doom(*this); }
-void Object::destroyAfter(float gameSeconds) { Scheduler::destroyLater(*this, gameSeconds); }
 void Object::destroyNow() { Stage::destroy(*this); }
 void Object::surviveSceneLoads() { setParent(Stage::lasting()); }
 

@@ -26,7 +26,6 @@ public:
 
     /// Takes effect at the end of the frame, children included.
     void destroy();
-    void destroyAfter(float gameSeconds);
     void destroyNow();
     /// Keeps it when scenes are loaded in place.
     void surviveSceneLoads();
@@ -82,10 +81,6 @@ public:
     template <class T>
     T& get() const {
         return static_cast<T&>(need(isA<T>, Reach::Self, typeid(T)));
-    }
-    template <class T>
-    std::vector<Ref<T>> getAll() const {
-        return refs<T>(all(isA<T>, Reach::Self));
     }
 
     /// Valid until a component comes or goes.

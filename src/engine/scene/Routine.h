@@ -68,7 +68,4 @@ private:
     Handle handle_;
 };
 
-/// Names one started routine, so that it can be stopped.
-enum class RoutineId : long { None };
-
 }  // namespace lirrow

@@ -133,10 +133,7 @@ void Scenes::applyChanges() {
 
 void Scenes::apply(const Change& change) {
     switch (change.kind) {
-        case Change::Kind::Load:
-            unloadAll();
-            Time::sceneLoadedAt_ = Time::now_;
-            return build(change.index);
+        case Change::Kind::Load: unloadAll(); return build(change.index);
         case Change::Kind::Add: return build(change.index);
         case Change::Kind::Unload: return unloadIf([&](const Loaded& scene) { return scene.index == change.index; });
         case Change::Kind::ReleaseAssets: return Rendering::releaseUnusedPictures();

@@ -15,7 +15,6 @@ class SceneLoad {
 public:
     SceneLoad() = default;
 
-    bool isDone() const { return state_ && state_->done; }
     /// Lets a load that was held back go ahead.
     void release();
 

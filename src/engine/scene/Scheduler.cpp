@@ -27,26 +27,14 @@ const Wait* Routine::advance() {
     return handle_.done() ? nullptr : &promise.wait;
 }
 
-RoutineId Behaviour::start(Routine routine) {
-    static long started = 0;
-    if (!object().isActiveInScene()) return RoutineId::None;
-    const RoutineId id{++started};
-    Scheduler::routines_.push_back({std::move(routine), id, *this, routineEra_});
+void Behaviour::start(Routine routine) {
+    if (!object().isActiveInScene()) return;
+    Scheduler::routines_.push_back({std::move(routine), *this, routineEra_});
     Scheduler::resume(Scheduler::routines_.back());
-    return id;
-}
-
-void Behaviour::stop(RoutineId routine) {
-    const auto found = std::ranges::find(Scheduler::routines_, routine, &Scheduler::Running::id);
-    if (found != Scheduler::routines_.end() && found->owner.get() == this) found->owner = nullptr;
 }
 
 void Behaviour::after(float gameSeconds, std::function<void()> call) {
     Scheduler::callLater(*this, gameSeconds, [this, call = std::move(call)] { guarded(*this, call); });
-}
-
-void Scheduler::destroyLater(Object& object, float gameSeconds) {
-    callLater(object, gameSeconds, [&object] { object.destroy(); });
 }
 
 void Scheduler::callLater(Entity& owner, float gameSeconds, std::function<void()> call) {

@@ -14,14 +14,11 @@ public:
     /// Forgets the routines that have ended.
     static void sweep();
 
-    static void destroyLater(Object& object, float gameSeconds);
-
 private:
     friend class Behaviour;
 
     struct Running {
         Routine routine;
-        RoutineId id;
         Ref<Behaviour> owner;
         int era;
         const Wait* wait = nullptr;  ///< none once it has ended

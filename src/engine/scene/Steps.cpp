@@ -60,8 +60,7 @@ void Steps::applicationPause(bool paused) {
 
 void Steps::contact(Contact contact, Object& object, Object& other) {
     static constexpr void (Behaviour::*calls[])(Object&) = {&Behaviour::onTriggerEnter, &Behaviour::onTriggerStay,
-                                                            &Behaviour::onTriggerExit, &Behaviour::onCollision,
-                                                            &Behaviour::onParticleContact};
+                                                            &Behaviour::onTriggerExit, &Behaviour::onCollision};
     // By index: a step may add components.
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());

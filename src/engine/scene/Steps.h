@@ -16,7 +16,7 @@ public:
     static void drawOutlines();
     static void applicationPause(bool paused);
 
-    enum class Contact { Enter, Stay, Exit, Collision, Particle };
+    enum class Contact { Enter, Stay, Exit, Collision };
     /// Tells the behaviours of one object of its contact with another.
     static void contact(Contact contact, Object& object, Object& other);
 

@@ -1,7 +1,5 @@
 #include "engine/system/Application.h"
 
-#include <ctime>
-
 #include "engine/system/Time.h"
 
 namespace lirrow {
@@ -12,12 +10,6 @@ Host* currentHost = &bareHost;
 bool quitting = false;
 
 }  // namespace
-
-std::string Host::dateAndTime() {
-    const std::time_t now = std::time(nullptr);
-    char text[128];
-    return {text, std::strftime(text, sizeof text, "%x %X", std::localtime(&now))};
-}
 
 Application::Settings Application::settings;
 

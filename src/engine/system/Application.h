@@ -19,8 +19,6 @@ public:
     virtual void keepScreenAwake(bool /*awake*/) {}
     virtual void showCursor(bool /*visible*/) {}
     virtual void lockCursor(bool /*locked*/) {}
-    /// The local date and time, as the user's locale writes them.
-    virtual std::string dateAndTime();
 };
 
 /// The running program and the machine under it.

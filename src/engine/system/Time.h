@@ -13,8 +13,6 @@ public:
     static float realDelta() { return realDelta_; }
     static float now() { return static_cast<float>(now_); }
     static float realNow() { return static_cast<float>(realNow_); }
-    /// Game time since the last scene was loaded in place.
-    static float sinceSceneLoad() { return static_cast<float>(now_ - sceneLoadedAt_); }
     static long frame() { return frame_; }
 
     static float scale() { return scale_; }
@@ -24,10 +22,9 @@ public:
 private:
     friend class Engine;
     friend class Scheduler;
-    friend class Scenes;
 
     static inline float delta_ = 1 / 60.f, realDelta_ = 1 / 60.f, scale_ = 1;
-    static inline double now_ = 0, realNow_ = 0, sceneLoadedAt_ = 0;
+    static inline double now_ = 0, realNow_ = 0;
     static inline long frame_ = 0;
 };
 

@@ -128,10 +128,7 @@ void addSparks(Object& star, Color color) {
     sparks.drag = 0.8f;
     sparks.startSize = {0.3, 0.7};
 
-    auto& shards = attachSparks(star.addChild("HitSpark"), color);
-    shards.playsOnEnable = shards.loops = false;
-    shards.rate = 0;
-    shards.bursts = {{0, 60}};
+    auto& shards = attachBurst(star.addChild("HitSpark"), color, 60);
     shards.shape = ParticleSystem::Shape::Disc;
     shards.startSpeed = 30;
     shards.speedSpread = 0.7f;

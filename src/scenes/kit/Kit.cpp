@@ -56,6 +56,14 @@ ParticleSystem& attachSparks(Object& object, Color color, Picture picture) {
     return sparks;
 }
 
+ParticleSystem& attachBurst(Object& object, Color color, int count, Picture picture) {
+    auto& burst = attachSparks(object, color, picture);
+    burst.playsOnEnable = burst.loops = false;
+    burst.rate = 0;
+    burst.bursts = {{0, count}};
+    return burst;
+}
+
 AudioSource& addSound(Object& parent, std::string_view name, Clip clip, float volume) {
     return parent.addChild(name).add<AudioSource>(clip, volume);
 }

@@ -38,6 +38,8 @@ SpriteRenderer& addGlow(Object& parent, std::string_view name, float width, Colo
 
 /// Soft additive dots that fade in and out, on the object itself. The caller sets the rest.
 ParticleSystem& attachSparks(Object& object, Color color, Picture picture = "common/spark");
+/// The same, all at once: so many each time the system is played, and never by themselves.
+ParticleSystem& attachBurst(Object& object, Color color, int count, Picture picture = "common/spark");
 
 AudioSource& addSound(Object& parent, std::string_view name, Clip clip, float volume = 1);
 

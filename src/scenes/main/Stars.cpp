@@ -147,10 +147,7 @@ void addSparks(Object& star) {
     sparks.drag = 0.7f;
     sparks.startSize = {0.15, 0.34};
 
-    auto& shards = shown(attachSparks(star.addChild("HitSpark"), cyan), coreOrder);
-    shards.playsOnEnable = shards.loops = false;
-    shards.rate = 0;
-    shards.bursts = {{0, 70}};
+    auto& shards = shown(attachBurst(star.addChild("HitSpark"), cyan, 70), coreOrder);
     shards.shape = ParticleSystem::Shape::Disc;
     shards.radius = 0.3f;
     shards.startLifetime = 1.5f;

@@ -99,11 +99,8 @@ MeteorMovement& makeFarMeteor(Object& meteor) {
 
 ParticleSystem& addBurst(Object& parent, std::string_view name, Picture picture, Color color, int count,
                          float lifetime) {
-    auto& burst = attachSparks(parent.addChild(name), color, picture);
-    burst.playsOnEnable = burst.loops = false;
-    burst.rate = 0;
+    auto& burst = attachBurst(parent.addChild(name), color, count, picture);
     burst.duration = 0.1f;
-    burst.bursts = {{0, count}};
     burst.startLifetime = lifetime;
     burst.lifetimeSpread = count > 1 ? 0.5f : 0;
     burst.colorOverLife = {

@@ -12,10 +12,7 @@ void addBubble(Object& parent, Vec3 at, float size, bool lures) {
     attachSprite(bubble, "snow/bubble", {.width = 7});
     bubble.add<breakBubble>().rangeMod = 4.5f;
 
-    auto& burst = attachSparks(bubble, iceBlue);
-    burst.playsOnEnable = burst.loops = false;
-    burst.rate = 0;
-    burst.bursts = {{0, 36}};
+    auto& burst = attachBurst(bubble, iceBlue, 36);
     burst.shape = ParticleSystem::Shape::Ring;
     burst.radius = 3;
     burst.startSpeed = 14;

@@ -11,18 +11,18 @@ protected:
     int events = 0;
 };
 
-TEST_F(Animation, ATriggerIsUsedOnceAndAStateCanEndIntoAnother) {
+TEST_F(Animation, ATriggerIsUsedOnceAndAStateHoldsItsEnd) {
     animator.addState("Rest");
     animator.addState("Rise", 1).moves(target, {{0, {}}, {1, {0, 0, 10}}}).event(0.75f, [&] { ++events; });
     animator.addTransition("Rest", "Rise", When::triggered("Go"));
-    animator.addTransition("Rise", "Rest", When::ended());
+    animator.addTransition("Rise", "Rest", When::triggered("Go"));
     runFor(1);
     animator.setTrigger("Go");
     runFor(0.5f);
     EXPECT_NEAR(target.z(), 5, 1e-3);
     EXPECT_EQ(events, 0);
     runFor(3);
-    EXPECT_EQ(animator.stateName(), "Rest");
+    EXPECT_EQ(animator.stateName(), "Rise");
     EXPECT_EQ(target.z(), 10);
     EXPECT_EQ(events, 1);
 }

@@ -27,9 +27,8 @@ TEST_F(Source, FollowsRealTimeAndPitchToTheEndOfItsClip) {
 
 TEST_F(Source, LoopsAsOneVoiceAndIsHeldByAPausedListener) {
     source.loops = true;
-    source.setTime(1);
     source.play();
-    runFor(3.5f);
+    runFor(4.5f);
     Listener::paused = true;
     runFor(1);
     EXPECT_TRUE(source.isPlaying());

@@ -13,6 +13,13 @@ struct Sensor : Behaviour {
     void onCollision(Object&) override { felt += "collision "; }
 };
 
+/// Pushes its body all the time.
+struct Pusher : Behaviour {
+    Vec3 force;
+
+    void onFixedStep() override { object().get<RigidBody>().addForce(force); }
+};
+
 class Contact : public EngineTest {
 protected:
     Contact() {
@@ -57,7 +64,8 @@ TEST_F(Contact, OnlyOnALayerThatIsLookedFor) {
 
 TEST_F(Contact, APushedBodyCollidesOnce) {
     ballShape.solid = rock.setPosition({0, 0, 3}).add<SphereCollider>().solid = true;
-    ball.add<RigidBody>().constantForce = {0, 0, 5};
+    ball.add<RigidBody>();
+    ball.add<Pusher>().force = {0, 0, 5};
     runFor(1);
     EXPECT_NEAR(ball.z(), 2.55f, 1e-3);
     EXPECT_EQ(rockSensor.felt, "collision ");

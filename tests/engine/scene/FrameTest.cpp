@@ -153,7 +153,6 @@ TEST_F(Frame, DeactivatingEndsRoutinesButNotDelayedCalls) {
     sleeper.start(sleeper.nap(0.1f));
     sleeper.after(0.1f, [] { story += "called "; });
     parent.setActive(false).setActive(true);
-    sleeper.stop(sleeper.start(sleeper.nap(0.1f)));
     runFor(1);
     EXPECT_EQ(told(), "called ");
 }

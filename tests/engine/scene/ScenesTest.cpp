@@ -50,7 +50,7 @@ TEST_F(SceneLoads, BesideAnotherCanBeAwaitedAndUnloaded) {
 TEST_F(SceneLoads, HeldBackWaitToBeReleased) {
     SceneLoad load = Scenes::loadAsync(lake, /*heldBack=*/true);
     run(10);
-    EXPECT_FALSE(load.isDone());
+    EXPECT_NE(Scenes::current(), lake);
     load.release();
     run();
     EXPECT_EQ(Scenes::current(), lake);

@@ -60,8 +60,6 @@ void flyToward(Hands& hands, float goalX, float topSpeed) {
     }
 }
 
-void flyTogether(Hands& hands) { flyToward(hands, xOf(Pair::b)); }
-
 void sink(Hands& hands, float goalX) {
     if (hands.players == 2) chase(hands, Pair::b, goalX);
     standBesideB(hands, std::copysign(Pair::upDist + 6, xOf(Pair::a) - xOf(Pair::b)));

@@ -16,9 +16,6 @@ void meet(Hands& hands);
 /// The computer's star B is herded from its far side. Stars that have parted meet first.
 void flyToward(Hands& hands, float goalX, float topSpeed = 12);
 
-/// The same, with star B going straight up.
-void flyTogether(Hands& hands);
-
 /// Keeps the stars apart, so that they sink, with star B as near to that x as it can be kept.
 void sink(Hands& hands, float goalX);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chapters/light/Delay.h"
+#include "chapters/light/towers/StarPair.h"
 #include "core/Utility.h"
 #include "core/pair/CharacterManager.h"
 
@@ -17,9 +19,7 @@ inline Object& starB() { return Utility::GetBTr(); }
 inline bool isWithin(const Object& one, const Object& other, float range) {
     return distance(one.position(), other.position()) < range;
 }
-inline bool eitherStarWithin(const Object& place, float range) {
-    return isWithin(starA(), place, range) || isWithin(starB(), place, range);
-}
+inline bool eitherStarWithin(const Object& place, float range) { return eitherIsNear(findStars(), place, range); }
 
 /// Carries both stars up the screen, on top of their own flight.
 inline void liftPair(float speed) {
@@ -42,13 +42,6 @@ inline void fallTo(float& value, float limit, float perSecond = 1) {
 /// Up to 1 while shown, otherwise down to 0.
 inline void fade(float& alpha, bool shown, float perSecond) {
     shown ? riseTo(alpha, 1, perSecond) : fallTo(alpha, 0, perSecond);
-}
-
-/// Counts a delay down, and tells whether it had already run out.
-inline bool waitOut(float& delay) {
-    if (delay <= 0) return true;
-    delay -= Time::delta();
-    return false;
 }
 
 /// Grows a turned sprite in its own plane.

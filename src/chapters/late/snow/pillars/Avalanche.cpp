@@ -100,7 +100,7 @@ void AvalancheIceFall::onStart() {
 }
 
 void AvalancheIceFall::onFrame() {
-    if (!start || !waitOut(delay)) return;
+    if (!start || !hasRunOut(delay)) return;
     const float dt = Time::delta();
     sp += g * dt;
     Approach(rSp, rSpSet, 3);

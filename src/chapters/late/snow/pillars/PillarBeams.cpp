@@ -49,7 +49,7 @@ void FirstBeamBackgrounOpen::onFrame() {
 
 void lv6FirstLineLitUp::onFrame() {
     const bool continued = ChapterStart::_TestLevel == ChapterStart::TESTINGLEVEL::VI;
-    if (!continued && !(SnowCircles::Circle3Unlocked && waitOut(delay))) return;
+    if (!continued && !(SnowCircles::Circle3Unlocked && hasRunOut(delay))) return;
 
     auto& line = object().get<EndPillarLineBeamState>();
     line.myState = EndPillarLineBeamState::STATE::DARK;

@@ -51,7 +51,7 @@ void Level5FinishedLightUp::onStart() { mycheckpoint3 = getObject("CheckPoint_3"
 
 void Level5FinishedLightUp::onFrame() {
     const bool finished = SnowWind::SnowBlizzardFinished || starB().z() > mycheckpoint3;
-    if (finished && waitOut(delay)) Utility::Approach(alpha, alphaMax, alphaSp);
+    if (finished && hasRunOut(delay)) Utility::Approach(alpha, alphaMax, alphaSp);
     object().get<SpriteRenderer>().color.a = alpha;
 }
 
@@ -61,13 +61,13 @@ void Lv5FinishedEmit::onStart() {
 }
 
 void Lv5FinishedEmit::onFrame() {
-    if (starB().z() <= mycheckpoint3 || !waitOut(delay)) return;
+    if (starB().z() <= mycheckpoint3 || !hasRunOut(delay)) return;
     object().get<ParticleSystem>().emitting = true;
     setEnabled(false);
 }
 
 void Lv5StationLightUp::onFrame() {
-    if (inStage(STAGE::VI) && waitOut(delay)) riseTo(alpha, 1, 1 / fullbrightTime);
+    if (inStage(STAGE::VI) && hasRunOut(delay)) riseTo(alpha, 1, 1 / fullbrightTime);
     object().get<SpriteRenderer>().color.a = alpha;
 }
 

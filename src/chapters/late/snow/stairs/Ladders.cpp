@@ -9,7 +9,7 @@ namespace lirrow {
 using namespace snow;
 
 void BoostLadderManager::onFrame() {
-    const bool boosting = !waitOut(boostTimer);
+    const bool boosting = !hasRunOut(boostTimer);
     Utility::Approach(boostSp, boosting ? BOOST_SP_MAX : 0, boosting ? BOOST_AC : BOOST_DE);
     liftPair(boostSp);
 }
@@ -34,7 +34,7 @@ void BoostLadderSingleBar::onFrame() {
         if (lightUpTimer <= 0) myAudioCon->PlayInOrder();
         lightUpTimer = LIGHT_UP_TIME;
     }
-    const bool lit = !waitOut(lightUpTimer);
+    const bool lit = !hasRunOut(lightUpTimer);
     Utility::Approach(lightAlpha, lit ? 1 : LIGHT_ALPHA_MIN, 1);
     Utility::Approach(frostAlpha, lit ? 0 : 1, 1);
     for (const auto& sprite : lightSprites) sprite->color.a = lightAlpha;

@@ -88,7 +88,7 @@ void SnowStarAI::LightUpToLift() {
 void SnowStarAI::Lift() {
     upSp += (upSp < 10 ? 5 : 2) * Time::delta();
     const auto followed = [&]() -> Object& { return isFollowingA ? starA() : starB(); };
-    if (waitOut(switchFollowTargetTimer)) {
+    if (hasRunOut(switchFollowTargetTimer)) {
         switchFollowTargetTimer = SWITCH_FOLLOW_TARGET_TIME;
         if (std::abs(rotateCenterPos.x - followed().x()) < LIFT_FOLLOW_OFFSET) isFollowingA = !isFollowingA;
     }
@@ -113,7 +113,7 @@ void SnowStarAI::PickUp() {
 }
 
 void SnowStarAI::RiseMotion() {
-    if (risingFollowing && !waitOut(risingFollowTimer)) {
+    if (risingFollowing && !hasRunOut(risingFollowTimer)) {
         const Vec3 gap = risingFollowingTargetTr->position() - object().position();
         Approach(upSp, gap.z > 0 ? gap.z * 5 : gap.z, 20);
         Approach(xSp, gap.x * 5, 20);

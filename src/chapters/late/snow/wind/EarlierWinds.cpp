@@ -39,7 +39,7 @@ Routine WindGenerator::Blow(float t) {
     const float downwind = SnowLevelManager::windDirectionY < 0 ? 1 : -1;
     windSheildTr->setLocalEuler({90, downwind > 0 ? 180 : 0, 0});
     for (Speeds speeds{}; t > 0 || speeds != Speeds{};) {
-        if (!waitOut(t)) Push(speeds, downwind);
+        if (!hasRunOut(t)) Push(speeds, downwind);
         Carry(speeds);
         co_await nextFrame();
     }

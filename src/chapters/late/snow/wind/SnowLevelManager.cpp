@@ -94,14 +94,14 @@ void SnowLevelManager::GustStep() {
 }
 
 void SnowLevelManager::Warn() {
-    if (waitOut(preTimer)) blowState = BLOW;
+    if (hasRunOut(preTimer)) blowState = BLOW;
     WindTrailGenerateBothStars(3);
     CameraManager::Shake(1, 0.5f);
 }
 
 void SnowLevelManager::Gust() {
     CameraManager::Shake(3, 1);
-    const bool spent = waitOut(_blowingTime);
+    const bool spent = hasRunOut(_blowingTime);
     if (spent || DriftDownwind() > changeDirectionWidth || (!_blockable && HasPartedThePair())) blowState = TO_NONE;
     WindTrailGenerateBothStars(6);
     a.Pull(SteersAgainstWind());

@@ -32,7 +32,7 @@ void WindTrailMove::onFrame() {
     object().moveLocal(zAxis * sp * Time::delta());
     const Rotation toTarget = Rotation::looking(targetPos - object().position());
     object().setRotation(lerp(object().rotation(), toTarget, rsp * Time::delta()));
-    if (waitOut(lifeSpan)) Utility::Approach(alpha, 0, 1);
+    if (hasRunOut(lifeSpan)) Utility::Approach(alpha, 0, 1);
     object().get<TrailRenderer>().material.tintColor = white.withAlpha(alpha);
     if (alpha <= 0) object().destroy();
 }

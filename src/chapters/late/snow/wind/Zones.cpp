@@ -18,7 +18,7 @@ void WindZoneTrigger::onStart() {
 
 void WindZoneTrigger::onFrame() {
     if (!strictlyBetween(bottomZ, starA().z(), topZ) || SnowWind::windSpeed <= leastWind) return;
-    if (!waitOut(timer) || BoostLadderManager::boostTimer > 0) return;
+    if (!hasRunOut(timer) || BoostLadderManager::boostTimer > 0) return;
     if (maxNumberOfBlow > 0) {
         SnowLevelManager::Blow(windDuration, SnowLevelManager::PRE_TIME_DEFUALT, /*blockable=*/true);
         --maxNumberOfBlow;
