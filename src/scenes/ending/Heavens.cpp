@@ -74,15 +74,17 @@ void addFarTowers(Object& root) {
     } towers[] = {{-330, 900, 1150},  {420, 1100, 1350}, {-900, 1250, 1250},
                   {-620, 1450, 1500}, {820, 1500, 1600}, {230, 1600, 1100}};
     for (int index = 0; const auto& [x, depth, height] : towers) {
+        const bool mirrored = index % 3 == 1;
+        const Picture picture = format("ending/far_tower_{}", index++ % 2 + 1);
         const float haze = progress(900, 1600, depth);
-        addSprite(far, "FarTower", format("ending/far_tower_{}", index % 2 + 1),
+        addSprite(far, "FarTower", picture,
                   {.at = {top.x + x, -depth, world::endTowerBottom - 520},
                    .height = height,
                    .color = lerp(rgb(0xa896d8, 0.34f), rgb(0xc4b4ec, 0.18f), haze),
                    .layer = SortingLayer::Background,
                    .order = 40,
                    .pivot = foot,
-                   .mirrored = index++ % 3 == 1});
+                   .mirrored = mirrored});
     }
 }
 
