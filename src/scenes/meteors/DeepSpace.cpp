@@ -115,7 +115,7 @@ void addWanderers(Object& root) {
     Object& path = root.addChild("CometPath");
     path.add<HeightFade>(
         Curve::eased({{coldFrom + 150, 0}, {coldFrom + 250, 1}, {coldTo + 400, 1}, {coldTo + 600, 0}}));
-    const SpriteLook tail{.at = {world::centreX + 520, -450, world::asteroids + 320},
+    const SpriteLook tail{.at = {world::centreX + 520, -450, world::asteroids + 430},
                           .width = 420,
                           .color = rgb(0xf0e6ff, 0.6f),
                           .blend = Blend::Additive,
