@@ -51,6 +51,13 @@ save("nebula_violet", TILE, TILE, far_cloud(
 save("nebula_ember", TILE, TILE, far_cloud(
     21, R=".2 .2 .2 .25 .4 .7 1 1 1", G="0 0 .02 .04 .07 .14 .36 .7 .9", B=".1 .1 .15 .2 .26 .3 .34 .5 .7",
     A="0 0 0 0 .16 .7 1 1 1"), tiles="xy")
+# Higher up the gas cools to teal and blue, and nearest the last blaze it warms to rose and gold.
+save("nebula_teal", TILE, TILE, far_cloud(
+    47, R=".02 .02 .03 .05 .08 .16 .42 .8 .95", G=".06 .06 .12 .2 .36 .6 .86 1 1", B=".14 .14 .24 .36 .56 .78 .95 1 1",
+    A="0 0 0 .08 .45 .85 1 1 1"), tiles="xy", scale=0.5)
+save("nebula_rose", TILE, TILE, far_cloud(
+    58, R=".16 .16 .24 .38 .62 .86 1 1 1", G=".03 .03 .05 .08 .14 .3 .6 .86 .95", B=".1 .1 .16 .22 .3 .36 .42 .6 .8",
+    A="0 0 0 .08 .45 .85 1 1 1"), tiles="xy", scale=0.5)
 save("nebula_white", TILE, TILE, far_cloud(33, R="1", G="1", B="1", A="0 0 0 .04 .3 .75 1 1 1"), tiles="xy")
 for number, wisp_seed in enumerate([3, 12, 27], 1):
     save(f"wisp_{number}", WISP, WISP, wisp(wisp_seed))

@@ -19,6 +19,10 @@ Object& addChapterLong(Object& root, std::string_view name) {
     return group;
 }
 
+/// The heights at which the gas turns cold, and then warm. The sky, the clouds and the haze on the ruins follow them.
+constexpr float coldFrom = world::asteroids - 250, coldTo = world::denseFieldsEnd + 150, warm = world::breakingPoint;
+
+/// The clouds cool from violet to teal among the belts, and warm to rose and then gold on the way to the burn-out.
 void addGas(Object& root) {
     addBackdrop(root, "Stars", "common/stars",
                 {.depth = 1800,
@@ -29,13 +33,37 @@ void addGas(Object& root) {
     addBackdrop(root, "Violet", "meteors/nebula_violet",
                 {.depth = 900,
                  .tileWidth = 1900,
-                 .colorAt = shownBetween(first, last, fade, white.withAlpha(0.62f)),
+                 .colorAt = Gradient::eased({{first - fade, white.withAlpha(0)},
+                                             {first, white.withAlpha(0.62f)},
+                                             {coldFrom - 150, white.withAlpha(0.62f)},
+                                             {coldFrom + 250, white.withAlpha(0)}}),
                  .drift = {2, -3},
                  .blend = Blend::Additive,
                  .order = -8});
-    const Gradient anger = Gradient::eased({{first + 250, white.withAlpha(0)},
-                                            {world::asteroids, white.withAlpha(0.5f)},
-                                            {last - 100, white.withAlpha(0.5f)},
+    addBackdrop(root, "Teal", "meteors/nebula_teal",
+                {.depth = 900,
+                 .tileWidth = 1700,
+                 .colorAt = Gradient::eased({{coldFrom - 150, white.withAlpha(0)},
+                                             {coldFrom + 250, white.withAlpha(0.4f)},
+                                             {coldTo, white.withAlpha(0.4f)},
+                                             {warm - 200, white.withAlpha(0)}}),
+                 .drift = {-8, -3},
+                 .blend = Blend::Additive,
+                 .order = -8});
+    addBackdrop(root, "Rose", "meteors/nebula_rose",
+                {.depth = 900,
+                 .tileWidth = 2100,
+                 .colorAt = Gradient::eased({{coldTo, white.withAlpha(0)},
+                                             {warm, white.withAlpha(0.42f)},
+                                             {world::death - 200, rgb(0xffe0a0, 0.55f)},
+                                             {last + fade, rgb(0xffe0a0, 0)}}),
+                 .drift = {3, -2},
+                 .blend = Blend::Additive,
+                 .order = -8});
+    const Gradient anger = Gradient::eased({{coldTo - 100, white.withAlpha(0)},
+                                            {warm - 300, white.withAlpha(0.45f)},
+                                            {warm + 300, white.withAlpha(0.45f)},
+                                            {world::death - 200, white.withAlpha(0.25f)},
                                             {last + fade, white.withAlpha(0)}});
     addBackdrop(
         root, "Ember", "meteors/nebula_ember",
@@ -49,22 +77,56 @@ void addGas(Object& root) {
                  .order = 1});
 }
 
-/// It hangs over the chapter's first half, and is what the meteors come from.
+/// What the meteors come from. It greets the chapter, and has slid away below before the belts.
 void addMoon(Object& sky) {
-    const Vec3 at{world::centreX - 720, -1100, world::stageVI + 640};
+    const Vec3 at{world::centreX - 430, -600, world::stageVI + 200};
     addSprite(sky, "Moon", "meteors/moon",
-              {.at = at, .width = 1500, .layer = SortingLayer::Background, .order = -7, .pivot = {0.4, 0.6}})
+              {.at = at, .width = 820, .layer = SortingLayer::Background, .order = -7, .pivot = {0.4, 0.6}})
         .object()
         .add<SimpleWrapUp>();
 }
 
-/// A far world with a ring, which comes into view as the revival climbs.
+/// A far world with a ring, which the revival climbs past.
 void addGiant(Object& sky) {
-    const Vec3 at{world::centreX + 560, -1300, world::breakingPoint + 300};
+    const Vec3 at{world::centreX + 330, -500, world::breakingPoint + 150};
     addSprite(sky, "Giant", "meteors/giant",
-              {.at = at, .width = 950, .color = white.withAlpha(0.9f), .layer = SortingLayer::Background, .order = -7})
+              {.at = at, .width = 430, .color = white.withAlpha(0.9f), .layer = SortingLayer::Background, .order = -7})
         .object()
         .add<SimpleWrapUp>();
+}
+
+/// Among the belts, where the pair is held longest, the far sky keeps moving: a galaxy turns, and a comet crosses.
+void addWanderers(Object& root) {
+    Object& far = root.addChild("Wanderers");
+    far.add<HeightFade>(Curve::eased({{coldFrom - 700, 0}, {coldFrom, 1}, {coldTo + 300, 1}, {coldTo + 900, 0}}));
+    const SpriteLook spiral{.at = {world::centreX + 520, -1000, world::denseFieldsEnd - 200},
+                            .width = 380,
+                            .color = rgb(0xc8ecff, 0.65f),
+                            .blend = Blend::Additive,
+                            .layer = SortingLayer::Background,
+                            .order = -7};
+    Object& galaxy = addSprite(far, "Galaxy", "meteors/galaxy", spiral).object();
+    galaxy.add<SimpleWrapUp>();
+    auto& turning = galaxy.add<RotatingXYZ>();
+    turning.rotateAxis = RotatingXYZ::AXIS::Y;
+    turning.speed = -3;
+
+    // It sets out once the camera has come up to it, so that it crosses while the pair fights the belts.
+    Object& path = root.addChild("CometPath");
+    path.add<HeightFade>(
+        Curve::eased({{coldFrom + 150, 0}, {coldFrom + 250, 1}, {coldTo + 400, 1}, {coldTo + 600, 0}}));
+    const SpriteLook tail{.at = {world::centreX + 520, -450, world::asteroids + 430},
+                          .width = 420,
+                          .color = rgb(0xf0e6ff, 0.6f),
+                          .blend = Blend::Additive,
+                          .layer = SortingLayer::Background,
+                          .order = -6,
+                          .angle = -8,
+                          .pivot = {0.07, 0.38}};
+    auto& crossing = addSprite(path, "Comet", "meteors/comet", tail).object().add<CloudFloat>();
+    crossing.leftBound = 5000;
+    crossing.rightBound = 1;
+    crossing.floatingSpeed = -12;
 }
 
 /// Fills a box round the camera's axis, at a depth.
@@ -112,10 +174,15 @@ void addNearGas(Object& sky) {
 
 /// Towers on torn-up rock. The deeper, the more of the haze's colour they take.
 void addIsland(Object& ruins, Dice& dice, Vec3 at, int look) {
+    static const Gradient hazeAt = Gradient::eased({{coldFrom - 150, rgb(0xc9b0ff, 0.85f)},
+                                                    {coldFrom + 250, rgb(0x9fd6ee, 0.85f)},
+                                                    {coldTo, rgb(0x9fd6ee, 0.85f)},
+                                                    {warm, rgb(0xf0b4cc, 0.85f)},
+                                                    {world::death, rgb(0xffd2a8, 0.85f)}});
     const float haze = progress(-60, -420, at.y);
     const SpriteLook tower{.at = at,
                            .height = 120 + 90 * haze,
-                           .color = lerp(white, rgb(0xc9b0ff, 0.85f), haze),
+                           .color = lerp(white, hazeAt(at.z), haze),
                            .layer = SortingLayer::MidgroundDeep,
                            .angle = dice.between(-16, 16),
                            .pivot = {0.5, 0.3}};
@@ -141,14 +208,15 @@ void addLoosePiece(Object& ruins, Dice& dice, Vec3 at, int look) {
 }  // namespace
 
 void addDeepSpace(Object& root) {
-    addSky(root, {{first, {{0, rgb(0x16143a)}, {0.5, rgb(0x0b0924)}, {1, rgb(0x050412)}}},
-                  {world::asteroids, {{0, rgb(0x150a2a)}, {0.5, rgb(0x0a0519)}, {1, rgb(0x04020c)}}},
-                  {world::breakingPoint, {{0, rgb(0x24102c)}, {0.5, rgb(0x120820)}, {1, rgb(0x070412)}}},
-                  {world::death, {{0, rgb(0x2a1430)}, {0.5, rgb(0x140c2a)}, {1, rgb(0x08061a)}}}});
+    addSky(root,
+           {skyAt(first, 0x16143a, 0x0b0924, 0x050412, 0.5f), skyAt(coldFrom + 250, 0x0a1a2c, 0x060e1e, 0x03040d, 0.5f),
+            skyAt(coldTo, 0x0c1630, 0x080b1f, 0x04040e, 0.5f), skyAt(warm, 0x2a1030, 0x140920, 0x070412, 0.5f),
+            skyAt(world::death, 0x3c1e34, 0x1c1030, 0x0a081e, 0.5f)});
     addGas(root);
     Object& sky = addChapterLong(root, "DeepSpace");
     addMoon(sky);
     addGiant(sky);
+    addWanderers(root);
     addFarShower(sky);
     addNearGas(sky);
 }
