@@ -89,7 +89,7 @@ void addMoon(Object& chapter) {
     moon.add<FadesWithHeight>().opacityAt = Curve::eased({{650, 0}, {900, 1}, {1960, 1}, {2080, 0}});
     addSprite(
         moon, "Disc", "network/moon",
-        {.at = {-540, -2000, 1850}, .width = 1500, .color = rgb(0xc8bcf0, 0.6f), .layer = SortingLayer::Background});
+        {.at = {-540, -2000, 1850}, .width = 1500, .color = rgb(0xc8bcf0, 0.5f), .layer = SortingLayer::Background});
 }
 
 /// The lake's aurora, still to be seen far off through the thin mist of the first climb, and lost as it thickens.
@@ -117,7 +117,8 @@ void addCurtains(Object& chapter) {
 /// Banks of cloud round the network. Their edges catch the light that grows above, and the last of them, before the
 /// city, are already gold.
 void addBillows(Object& chapter) {
-    constexpr float dawn = 1940;
+    // The far banks are soft enough to be drawn at half size with the rest of the distance.
+    constexpr float dawn = 1940, softBeyond = 120;
     const Gradient edgeAt{{540, rgb(0x3a9cc0)},  {720, rgb(0x18508a)},  {1050, rgb(0x1e3c8c)}, {1350, rgb(0x2c3290)},
                           {1650, rgb(0x4a3698)}, {1820, rgb(0x8a4c9e)}, {dawn, rgb(0xd07c9c)}};
     const Gradient dawnAt{{dawn, rgb(0xb08ab8)}, {2060, white}};
@@ -138,7 +139,7 @@ void addBillows(Object& chapter) {
                   {.at = at,
                    .width = width,
                    .color = (golden ? dawnAt(z) : edgeAt(z)).withAlpha(alpha),
-                   .layer = SortingLayer::MidgroundDeep,
+                   .layer = depth < softBeyond ? SortingLayer::MidgroundDeep : SortingLayer::Background,
                    .mirrored = dice.value() < 0.5f});
     }
 }
