@@ -1,9 +1,10 @@
-"""The dark that the network hangs in: banks of cloud with a cold edge, and a tile of far constellations."""
+"""The dark that the network hangs in: banks of cloud with a cold edge, a tile of far constellations, and a moon
+behind the cloud."""
 
 import math
 import random
 
-from svgkit import linear, radial, save, tag
+from svgkit import blur, linear, radial, save, tag
 
 
 def billows(seed):
@@ -53,6 +54,35 @@ def far_constellations():
     save("constellations", size, size, body)
 
 
+def veiled_moon():
+    """A pale moon, grey for tinting, with a soft halo and two streaks of cloud drawn across its lower half."""
+    size = 512
+    chance = random.Random(4)
+    halo = radial("halo", [(0, "#fff", 0.7), (0.16, "#fff", 0.42), (0.4, "#fff", 0.14), (1, "#fff", 0)])
+    disc = radial("disc", [(0, "#ffffff"), (0.7, "#eceaf4"), (0.94, "#c8c4d8"), (1, "#c8c4d8", 0.6)])
+    maria = tag(
+        "filter",
+        tag("feTurbulence", type="fractalNoise", baseFrequency=0.03, numOctaves=3, seed=7),
+        tag("feColorMatrix", values="0 0 0 0 0.55  0 0 0 0 0.53  0 0 0 0 0.62  1.6 0 0 0 -0.75"),
+        tag("feComposite", in2="SourceGraphic", operator="in"),
+        id="maria", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB",
+    )
+    soft = blur("soft", "18 5")
+    edge = blur("edge", 1.5)
+    body = [halo, disc, maria, soft, edge,
+            tag("circle", cx=256, cy=256, r=256, fill="url(#halo)"),
+            tag("circle", cx=256, cy=256, r=62, fill="url(#disc)", filter="url(#edge)"),
+            tag("circle", cx=256, cy=256, r=62, fill="#fff", filter="url(#maria)")]
+    streaks = []
+    for y, thickness, darkness in ((284, 12, 0.8), (304, 8, 0.65), (240, 5, 0.4)):
+        length = chance.uniform(110, 140)
+        streaks.append(tag("ellipse", cx=256 + chance.uniform(-30, 30), cy=y, rx=length, ry=thickness, fill="#26223a",
+                           opacity=darkness))
+    body.append(tag("g", *streaks, filter="url(#soft)"))
+    save("moon", size, size, body, scale=0.75)
+
+
 for number in (1, 2, 3):
     billows(number)
 far_constellations()
+veiled_moon()

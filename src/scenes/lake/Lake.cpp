@@ -16,10 +16,12 @@ void addSkyColors(Object& root) {
     addSky(root, {{0, sky(0x0b3560, 0x0b3560, 0x040c28)},
                   {260, sky(0x0e4470, 0x0a2c58, 0x061438)},
                   {world::stageII, sky(0x0b3560, 0x071d44, 0x030a20)},
-                  {720, sky(0x041029, 0x030a1c, 0x020510)},
-                  {1300, sky(0x050b26, 0x04071b, 0x020410)},
-                  {1800, sky(0x080822, 0x08061e, 0x0a051c)},
-                  {world::lv2ToLv3, sky(0x0e0a2c, 0x211040, 0x421a50)}});
+                  {720, sky(0x04142e, 0x030c20, 0x020612)},
+                  {1000, sky(0x061238, 0x040a26, 0x020514)},
+                  {1300, sky(0x0c0c3c, 0x07072a, 0x040418)},
+                  {1600, sky(0x1a0c44, 0x100832, 0x08051e)},
+                  {1850, sky(0x3a1450, 0x200c3c, 0x100826)},
+                  {world::lv2ToLv3, sky(0x7a3460, 0x3e1a4e, 0x22103e)}});
 }
 
 /// Scenery that is taken apart so many seconds after the pair has reached the city.
