@@ -14,7 +14,7 @@ Color climbLight(float z) {
                                 {world::stormStart + 300, white},
                                 {world::circle1 - 200, rgb(0xd8d8fa)},
                                 {world::circle3, rgb(0xa4a8e0)},
-                                {world::stormEnd, rgb(0x9098d0)}};
+                                {world::stormEnd, rgb(0x858cc6)}};
     return light(z);
 }
 
@@ -184,6 +184,8 @@ void addLandscape(Object& root) {
     Dice dice{55};
     addClouds(land, dice, {{10150, 10520}, {260, 700}, 10, rgb(0xa7b8e0, 0.45f)});
     addClouds(land, dice, {{10600, 11650}, {90, 240}, 16, rgb(0x7690c8, 0.3f)});
+    // The white heart of the blizzard, just before it breaks.
+    addClouds(land, dice, {{9720, 10260}, {110, 190}, 9, rgb(0xf0f4ff, 0.5f)});
     addMoon(land);
     addAurora(land);
 }
