@@ -1,4 +1,6 @@
-"""Snowy ranges, rock spires and wooded crags. All are lit from the left and sink into mist at the bottom."""
+"""Snowy ranges, rock spires and crags, wooded below the tree line and iced above it. All are lit from the left and
+sink into mist at the bottom. The far ranges change with the climb: dusk at the foot, then the storm's blues, then a
+dark col under its cornice."""
 
 import random
 from collections import namedtuple
@@ -9,6 +11,10 @@ Palette = namedtuple("Palette", "snow shade rock mist")
 FAR = Palette(snow="#c3d3e6", shade="#36507a", rock="#2b426a", mist="#4c668a")
 MIDDLE = Palette(snow="#b4cbe4", shade="#2f4869", rock="#243a58", mist="#465f7e")
 NEAR = Palette(snow="#c5dbf0", shade="#172740", rock="#0e1a2d", mist="#263b57")
+DUSK = Palette(snow="#e4d8d6", shade="#5d5670", rock="#4a445e", mist="#857b8e")
+STORM = Palette(snow="#bcc2e6", shade="#2d2f62", rock="#22224c", mist="#4a4b80")
+HEART = Palette(snow="#eef2ff", shade="#1c2148", rock="#121634", mist="#3c4474")
+ICE = "#dcecfa"
 
 
 def jagged(rng, start, end, roughness, depth=5):
@@ -79,19 +85,65 @@ def in_mist(width, height, body, solid):
     return [fade, sides, *masks, tag("g", tag("g", *body, mask="url(#fade-mask)"), mask="url(#sides-mask)")]
 
 
-def mountain_range(seed, width, height):
+def glacier(rng, top, width, height):
+    """A tongue of ice that pours from under a summit and widens as it falls, split by crevasses."""
+    x, y = top
+    left = jagged(rng, top, (x - width * 0.1, height), 0.04, 4)
+    right = jagged(rng, top, (x + width * 0.13, height), 0.04, 4)
+    body = [
+        linear("ice", [(0, ICE, 0.95), (0.5, "#b9d3ec", 0.85), (1, "#8fb0d4", 0.6)]),
+        tag("polygon", points=points(left + right[::-1]), fill="url(#ice)"),
+    ]
+    for step in range(1, 9):
+        at = y + (height - y) * step / 9
+        half = width * (0.03 + 0.08 * step / 9)
+        bend = rng.uniform(-0.3, 0.3) * half
+        body.append(tag("path", d=f"M{x - half:.1f},{at:.1f} q{half + bend:.1f},{half * 0.25:.1f} {half * 2:.1f},0", fill="none", stroke="#5f7fa8", stroke_width=1.6, opacity=0.5))
+    return body
+
+
+def col(rng, width, height, palette):
+    """A saddle between two summits, with a cornice curled over its lee side."""
+    saddle = (width * rng.uniform(0.47, 0.53), height * 0.34)
+    west, east = (width * 0.3, height * 0.05), (width * 0.7, height * 0.09)
+    ridge = jagged(rng, west, saddle, 0.04, 4) + jagged(rng, saddle, east, 0.04, 4)[1:]
+    fill = ridge + [(east[0], height), (west[0], height)]
+    lip = [(x, y - 4) for x, y in ridge if abs(x - saddle[0]) < width * 0.12]
+    brow = [(x + 10, y + 13 + 6 * rng.random()) for x, y in lip[::-1]]
+    shadow = [(x + 4, y + 30 + 14 * rng.random()) for x, y in lip]
+    body = [
+        linear("col-lit", [(0, palette.snow, 0.8), (0.5, palette.snow, 0.25), (1, palette.snow, 0)]),
+        tag("polygon", points=points(fill), fill=palette.shade),
+        tag("polygon", points=points(fill), fill="url(#col-lit)"),
+        *gullies(rng, ridge, 0.2, height * 0.3, palette.rock, 16),
+    ]
+    for name, top in (("west", west), ("east", east)):
+        fall = height - top[1]
+        body += peak(rng, name, top, fall * 0.55, fall, palette)
+    return body + [
+        tag("polygon", points=points(brow[::-1] + shadow[::-1]), fill=palette.rock, opacity=0.55),
+        tag("polygon", points=points(lip + brow), fill=palette.snow),
+        tag("polyline", points=points(lip), fill="none", stroke="#ffffff", stroke_width=2, opacity=0.8),
+    ]
+
+
+def mountain_range(seed, width, height, palette=FAR, ice=False, saddle=False):
     rng = random.Random(seed)
     summit = rng.uniform(0.42, 0.58)
     places = [summit] + [0.14 + 0.72 * (index + rng.random()) / 11 for index in range(11)]
     tops = [(at * width, 12 + height * (abs(at - summit) * 0.8 + (at != summit) * rng.uniform(0.03, 0.3))) for at in places]
-    body = []
+    body = col(rng, width, height, palette) if saddle else []
     for index, top in enumerate(sorted(tops, key=lambda top: top[1])):
         fall = height - top[1]
-        body += peak(rng, f"peak{index}", top, fall * rng.uniform(0.6, 0.8), fall, FAR)
+        if saddle and abs(top[0] - width / 2) < width * 0.2:
+            continue  # the col is the middle of this view
+        body += peak(rng, f"peak{index}", top, fall * rng.uniform(0.6, 0.8), fall, palette)
+        if ice and index == 0:
+            body += glacier(rng, (top[0] + fall * 0.03, top[1] + fall * 0.1), width, height)
     return in_mist(width, height, body, 0.5)
 
 
-def spire(seed, width, height, palette, wooded=False):
+def spire(seed, width, height, palette, wooded=False, icefall=False):
     rng = random.Random(seed)
     body = []
     for index in range(7):
@@ -100,7 +152,21 @@ def spire(seed, width, height, palette, wooded=False):
         body += peak(rng, f"peak{index}", (x, y), width * (0.46 - abs(side)), height - y, palette)
         if wooded and index > 1:
             body += grove(rng, x, y, width * 0.11, palette)
+        if icefall and index in (2, 5):
+            body += frozen_fall(rng, x + width * 0.08 * (-1) ** index, y + height * 0.04, width * 0.07, height * 0.3)
     return in_mist(width, height, body, 0.55)
+
+
+def frozen_fall(rng, x, y, half, length):
+    """A waterfall that froze where it fell: pale columns, longest in the middle, hung with icicles."""
+    body = [linear("fall", [(0, ICE, 1), (0.7, "#a9c6e6", 0.8), (1, "#a9c6e6", 0)])]
+    for index in range(7):
+        along = index / 6
+        drop = length * (1 - 0.6 * abs(along - 0.5) * 2) * rng.uniform(0.8, 1.05)
+        left = x - half + 2 * half * along
+        body.append(tag("path", d=f"M{left - half * 0.2:.1f},{y:.1f} l{half * 0.4:.1f},0 l{-half * 0.06:.1f},{drop:.1f} l{-half * 0.14:.1f},{drop * 0.12:.1f} z", fill="url(#fall)", opacity=rng.uniform(0.75, 1)))
+    body.append(tag("path", d=f"M{x - half * 1.3:.1f},{y + 3:.1f} q{half * 1.3:.1f},{-half * 0.5:.1f} {half * 2.6:.1f},0", fill="none", stroke="#f4f9ff", stroke_width=4, opacity=0.8))
+    return body
 
 
 def grove(rng, x, y, half, palette):
@@ -114,9 +180,32 @@ def grove(rng, x, y, half, palette):
     return body + [tag("path", d=f"{brim} q{-half * 0.6:.1f},{half * 0.2:.1f} {-half:.1f},{half * 0.06:.1f} t{-half:.1f},{-half * 0.06:.1f}", fill=palette.snow, opacity=0.85)]
 
 
+def hermitage(width, height):
+    """A watch-tower on a far tooth of rock, one window lit."""
+    rock = [(0, height), (width * 0.18, height * 0.62), (width * 0.32, height * 0.5), (width * 0.4, height * 0.53), (width * 0.62, height * 0.48), (width * 0.78, height * 0.66), (width, height)]
+    tower = f"M{width * 0.42:.1f},{height * 0.52:.1f} V{height * 0.24:.1f} h{width * 0.16:.1f} V{height * 0.5:.1f} z"
+    roof = f"M{width * 0.4:.1f},{height * 0.25:.1f} L{width * 0.5:.1f},{height * 0.08:.1f} L{width * 0.6:.1f},{height * 0.25:.1f} z"
+    snow = f"M{width * 0.39:.1f},{height * 0.255:.1f} L{width * 0.5:.1f},{height * 0.08:.1f} L{width * 0.47:.1f},{height * 0.2:.1f} z"
+    body = [
+        linear("stone", [(0, "#4b4763"), (1, "#4b4763", 0)]),
+        tag("polygon", points=points(rock), fill="url(#stone)"),
+        tag("path", d=tower, fill="#3d3a55"),
+        tag("path", d=roof, fill="#35324a"),
+        tag("path", d=snow, fill="#e8dedb", opacity=0.85),
+        tag("rect", x=width * 0.475, y=height * 0.31, width=width * 0.05, height=height * 0.07, rx=width * 0.02, fill="#ffd9a0"),
+        tag("path", d=f"M{width * 0.16:.1f},{height * 0.64:.1f} L{width * 0.32:.1f},{height * 0.5:.1f} L{width * 0.36:.1f},{height * 0.53:.1f}", fill="none", stroke="#f0e6e2", stroke_width=2, opacity=0.6),
+    ]
+    return body
+
+
 for number, seed in enumerate((3, 8), 1):
     save(f"range_{number}", 1280, 680, mountain_range(seed, 1280, 680))
+save("range_dusk", 1280, 680, mountain_range(5, 1280, 680, DUSK, ice=True), scale=0.8)
+save("range_storm", 1280, 680, mountain_range(12, 1280, 680, STORM), scale=0.8)
+save("range_col", 1280, 680, mountain_range(19, 1280, 680, HEART, saddle=True), scale=0.8)
+save("hermitage", 200, 260, hermitage(200, 260))
 for number, seed in enumerate((11, 14, 23), 1):
     save(f"spire_{number}", 440, 1000, spire(seed, 440, 1000, MIDDLE))
 for number, seed in enumerate((31, 44), 1):
     save(f"crag_{number}", 620, 1300, spire(seed, 620, 1300, NEAR, wooded=True))
+save("crag_ice", 620, 1300, spire(37, 620, 1300, NEAR, icefall=True))
