@@ -73,7 +73,6 @@ void addGas(Object& root) {
                  .tileWidth = 290,
                  .colorAt = shownBetween(first + 500, last, fade, white),
                  .drift = {-1, -3},
-                 .layer = SortingLayer::MidgroundDeep,
                  .order = 1});
 }
 
@@ -166,6 +165,7 @@ void addNearGas(Object& sky) {
     gas.startSize = {80, 130};
     gas.startAngle = {0, 360};
     gas.colorOverLife = Gradient::eased({{0, white.withAlpha(0)}, {0.4, white}, {1, white.withAlpha(0)}});
+    gas.sortingLayer = SortingLayer::Background;  // it is soft, and would be dear to fill at full size
     auto& turning = gas.object().add<RotatingXYZ>();
     turning.rotateAxis = RotatingXYZ::AXIS::Y;
     turning.speed = 0.4f;
