@@ -38,10 +38,10 @@ def gullies(rng, edge, lean, length, colour, count):
     return slivers
 
 
-def peak(rng, name, top, spread, height, palette):
+def peak(rng, name, top, spread, height, palette, rough=0.06):
     """A summit with a sunlit face, a shaded face and a ridge between them."""
     x, y = top
-    rough = min(0.06, 0.13 * spread / height)
+    rough = min(rough, 0.13 * spread / height)
     left = jagged(rng, top, (x - spread * rng.uniform(0.8, 1.1), y + height), rough)
     right = jagged(rng, top, (x + spread * rng.uniform(0.8, 1.1), y + height), rough)
     ridge = jagged(rng, top, (x + spread * rng.uniform(-0.4, 0.15), y + height), 0.1)
@@ -157,6 +157,87 @@ def spire(seed, width, height, palette, wooded=False, icefall=False):
     return in_mist(width, height, body, 0.55)
 
 
+def needles(seed, width, height, palette):
+    """A cluster of slender needles, the tallest in the middle, each on a narrow base."""
+    rng = random.Random(seed)
+    body = []
+    places = sorted(((rng.uniform(0.3, 0.7), 14), (rng.uniform(0.14, 0.3), 0.2), (rng.uniform(0.7, 0.86), 0.28), (rng.uniform(0.4, 0.6), 0.45)), key=lambda place: place[1] if place[1] > 1 else 0)
+    for index, (at, drop) in enumerate(places):
+        y = drop if drop > 1 else height * (drop + rng.uniform(-0.04, 0.04))
+        body += peak(rng, f"needle{index}", (width * at, y), width * rng.uniform(0.16, 0.22), height - y, palette)
+    return in_mist(width, height, body, 0.55)
+
+
+def tower(seed, width, height, palette):
+    """Broad towers of rock with sheer walls, a tall one and its shoulder, capped by ice that hangs over the rim."""
+    rng = random.Random(seed)
+    body = [linear("cap", [(0, ICE), (1, palette.snow)], x2=1, y2=0)]
+    shoulder = rng.choice((-1, 1))
+    for index, (middle, half, rim) in enumerate(((0.5 - 0.24 * shoulder, 0.16, rng.uniform(0.36, 0.44)), (0.5 + 0.06 * shoulder, 0.26, rng.uniform(0.12, 0.18)))):
+        body += block(rng, f"tower{index}", width * middle, width * half, height * rim, height, palette)
+    return in_mist(width, height, body, 0.55)
+
+
+def block(rng, name, middle, half, rim, height, palette):
+    """One tower: walls that widen a little towards the foot, a lit face and a shaded one, an ice cap on top."""
+    west, east = (middle - half, rim + rng.uniform(-8, 8)), (middle + half, rim + rng.uniform(-8, 8))
+    left = jagged(rng, west, (middle - half * 1.35, height), 0.03, 4)
+    right = jagged(rng, east, (middle + half * 1.35, height), 0.03, 4)
+    crown = jagged(rng, west, east, 0.08, 4)
+    outline = left[::-1] + crown + right
+    seam = jagged(rng, (middle - half * rng.uniform(0.1, 0.35), rim + 6), (middle - half * 0.2, height), 0.05, 4)
+    cap = [(x, y - half * 0.18 * (1 - ((x - middle) / half) ** 2) - 6) for x, y in crown]
+    drips = []
+    for x, y in crown[1:-1:2]:
+        drop = half * rng.uniform(0.05, 0.3)
+        drips += [(x - 4, y + 3), (x, y + drop), (x + 4, y + 3)]
+    faces = [
+        tag("polygon", points=points(outline), fill=palette.shade),
+        *gullies(rng, crown, 0, (height - rim) * 0.5, palette.rock, 16),
+        tag("polygon", points=points(left[::-1] + seam), fill=f"url(#{name}-lit)"),
+        *gullies(rng, seam, 0.05, (height - rim) * 0.35, palette.shade, 10),
+        *gullies(rng, left, 0.1, (height - rim) * 0.3, palette.rock, 16),
+        *gullies(rng, crown, 0.05, (height - rim) * 0.2, palette.snow, 8),
+        tag("polygon", points=points(outline), fill=f"url(#{name}-mist)"),
+    ]
+    return [
+        tag("clipPath", tag("polygon", points=points(outline)), id=name),
+        linear(f"{name}-lit", [(0, palette.snow, 0.9), (0.3, palette.snow, 0.55), (0.8, palette.snow, 0.1)]),
+        linear(f"{name}-mist", [(0.2, palette.mist, 0), (0.95, palette.mist, 1)]),
+        tag("g", *faces, clip_path=f"url(#{name})"),
+        tag("polygon", points=points(drips), fill=ICE, opacity=0.85),
+        tag("polygon", points=points(cap + crown[::-1]), fill="url(#cap)"),
+        tag("polyline", points=points(cap), fill="none", stroke="#ffffff", stroke_width=2.5, opacity=0.8),
+    ]
+
+
+def broken(seed, width, height, palette):
+    """Crags the wind has carved: ragged summits, one snapped short, and snow streaming from the tallest."""
+    rng = random.Random(seed)
+    body = [linear("banner", [(0, ICE, 0.7), (1, ICE, 0)], x2=1, y2=0)]
+    banners = []
+    snapped = rng.choice((1, 3))
+    for index in range(5):
+        x = width * (0.22 + 0.14 * index + rng.uniform(-0.05, 0.05))
+        y = 14 + height * (abs(index - 2) * 0.1 + rng.uniform(0, 0.1))
+        crag = peak(rng, f"crag{index}", (x, y), width * rng.uniform(0.2, 0.28), height - y, palette, rough=0.11)
+        if index == snapped:
+            # The top broke off along a ragged line, and snow lies on the break.
+            cut = jagged(rng, (0, y + height * 0.14), (width, y + height * 0.17), 0.06, 4)
+            body += [tag("clipPath", tag("polygon", points=points(cut + [(width, height), (0, height)])), id="snap"), tag("g", *crag, clip_path="url(#snap)")]
+            near = [(px, py) for px, py in cut if abs(px - x) < width * 0.16]
+            body.append(tag("polyline", points=points(near), fill="none", stroke=palette.snow, stroke_width=4, opacity=0.8, clip_path=f"url(#crag{index})"))
+        else:
+            body += crag
+        if index == 2:
+            for wisp in range(3):
+                reach, rise = width * rng.uniform(0.25, 0.45), rng.uniform(-14, 6)
+                top = (x + 2, y + 6 + 9 * wisp)
+                d = f"M{top[0]:.1f},{top[1]:.1f} q{reach * 0.4:.1f},{rise - 8:.1f} {reach:.1f},{rise:.1f} q{-reach * 0.5:.1f},{6:.1f} {-reach:.1f},{7 - rise:.1f} z"
+                banners.append(tag("path", d=d, fill="url(#banner)", opacity=0.45))
+    return in_mist(width, height, body + banners, 0.55)
+
+
 def frozen_fall(rng, x, y, half, length):
     """A waterfall that froze where it fell: pale columns, longest in the middle, hung with icicles."""
     body = [linear("fall", [(0, ICE, 1), (0.7, "#a9c6e6", 0.8), (1, "#a9c6e6", 0)])]
@@ -206,6 +287,12 @@ save("range_col", 1280, 680, mountain_range(19, 1280, 680, HEART, saddle=True), 
 save("hermitage", 200, 260, hermitage(200, 260))
 for number, seed in enumerate((11, 14, 23), 1):
     save(f"spire_{number}", 440, 1000, spire(seed, 440, 1000, MIDDLE))
+for number, seed in enumerate((7, 15), 1):
+    save(f"needles_{number}", 440, 1000, needles(seed, 440, 1000, MIDDLE))
+for number, seed in enumerate((4, 9), 1):
+    save(f"tower_{number}", 440, 1000, tower(seed, 440, 1000, MIDDLE))
+for number, seed in enumerate((6, 13), 1):
+    save(f"broken_{number}", 440, 1000, broken(seed, 440, 1000, HEART))
 for number, seed in enumerate((31, 44), 1):
     save(f"crag_{number}", 620, 1300, spire(seed, 620, 1300, NEAR, wooded=True))
 save("crag_ice", 620, 1300, spire(37, 620, 1300, NEAR, icefall=True))

@@ -81,13 +81,20 @@ void addHermitage(Object& land) {
                .layer = far});
 }
 
+/// The middle distance changes with the climb: slender needles at the foot, broad ice-capped towers in the storm,
+/// and near its heart crags that the wind has broken, with the plainer spires in between.
 void addSpires(Object& land, Dice& dice) {
-    int count = 0;
-    for (float z = 7950; z < 10200; z += 430) {
-        for (const float column : {-1.7f, -0.65f, 0.65f, 1.7f}) {
-            const float depth = dice.between(240, 420), x = 300 * column + dice.between(-110, 110);
+    constexpr const char* rows[][4] = {
+        {"needles_1", "spire_1", "needles_2", "needles_1"}, {"needles_2", "needles_1", "spire_2", "needles_2"},
+        {"tower_1", "spire_3", "tower_2", "spire_1"},       {"tower_2", "tower_1", "spire_2", "tower_1"},
+        {"broken_1", "tower_2", "broken_2", "broken_1"},    {"broken_2", "broken_1", "spire_3", "broken_2"}};
+    for (int row = 0; row < 6; ++row) {
+        const float z = 7950 + 430.f * row;
+        for (int column = 0; column < 4; ++column) {
+            constexpr float columns[] = {-1.7f, -0.65f, 0.65f, 1.7f};
+            const float depth = dice.between(240, 420), x = 300 * columns[column] + dice.between(-110, 110);
             const Vec3 at = beside(x, z + dice.between(-170, 170), depth);
-            addSprite(land, "Spire", format("snow/spire_{}", count++ % 3 + 1),
+            addSprite(land, "Spire", format("snow/{}", rows[row][column]),
                       {.at = at,
                        .height = dice.between(430, 640),
                        .color = lerp(rgb(0xb4c4dc), rgb(0xe0eaf8), progress(240, 420, depth)) * climbLight(at.z),
