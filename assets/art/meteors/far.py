@@ -1,4 +1,4 @@
-"""Far lights of the meteor chapter, drawn white so that the scene tints them: a spiral galaxy and a comet."""
+"""Far lights of the meteor chapter, drawn white so that the scene tints them: a galaxy, a comet and a twin star."""
 
 import math
 import random
@@ -52,5 +52,22 @@ def comet(width, height):
     yield tag("circle", cx=head, cy=y, r=height * 0.2, fill="url(#coma)")
 
 
+def twin(size):
+    """Two suns close together in one soft glow, the smaller a little apart and below."""
+    yield radial("glow", [(0, "#fff", 0.4), (0.35, "#fff", 0.12), (1, "#fff", 0)])
+    yield radial("sun", [(0, "#fff"), (0.25, "#fff", 0.8), (0.6, "#fff", 0.2), (1, "#fff", 0)])
+    yield blur("flare", size / 90)
+    middle = size / 2
+    yield tag("circle", cx=middle, cy=middle, r=middle, fill="url(#glow)")
+    for x, y, r in ((0.44, 0.46, 0.16), (0.6, 0.57, 0.1)):
+        cx, cy, reach = size * x, size * y, size * r
+        cross = (f"M{cx - reach * 2.2:.1f} {cy}L{cx + reach * 2.2:.1f} {cy}"
+                 f"M{cx} {cy - reach * 1.6:.1f}L{cx} {cy + reach * 1.6:.1f}")
+        yield tag("path", d=cross,
+                  stroke="#fff", stroke_width=f"{size / 160:.1f}", opacity="0.35", filter="url(#flare)")
+        yield tag("circle", cx=f"{cx:.1f}", cy=f"{cy:.1f}", r=f"{reach:.1f}", fill="url(#sun)")
+
+
 save("galaxy", 512, 512, list(galaxy(512)), scale=0.75)
 save("comet", 1024, 256, list(comet(1024, 256)), scale=0.5)
+save("twin", 256, 256, list(twin(256)), scale=0.5)

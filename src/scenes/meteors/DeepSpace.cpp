@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "chapters/late/meteors/MeteorSpawners.h"
 #include "chapters/late/meteors/Nebulae.h"
 #include "chapters/late/meteors/RandomSprite.h"
@@ -18,6 +20,15 @@ Object& addChapterLong(Object& root, std::string_view name) {
     group.add<HeightFade>(Curve::eased({{first - fade, 0}, {first, 1}, {last, 1}, {last + fade, 0}}));
     return group;
 }
+
+/// Brightens and dims on its own slow clock, so that the gas lives on where the camera is held.
+class Breathing : public Behaviour {
+    void onFrame() override {
+        object().get<Backdrop>().opacity = 0.7f + 0.3f * std::sin(Time::now() * 2 * std::numbers::pi_v<float> / period);
+    }
+
+    static constexpr float period = 41;
+};
 
 /// The heights at which the gas turns cold, and then warm. The sky, the clouds and the haze on the ruins follow them.
 constexpr float coldFrom = world::asteroids - 250, coldTo = world::denseFieldsEnd + 150, warm = world::breakingPoint;
@@ -49,7 +60,9 @@ void addGas(Object& root) {
                                              {warm - 200, white.withAlpha(0)}}),
                  .drift = {-8, -3},
                  .blend = Blend::Additive,
-                 .order = -8});
+                 .order = -8})
+        .object()
+        .add<Breathing>();
     addBackdrop(root, "Rose", "meteors/nebula_rose",
                 {.depth = 900,
                  .tileWidth = 2100,
@@ -94,7 +107,8 @@ void addGiant(Object& sky) {
         .add<SimpleWrapUp>();
 }
 
-/// Among the belts, where the pair is held longest, the far sky keeps moving: a galaxy turns, and a comet crosses.
+/// Among the belts, where the pair is held longest, the far sky keeps moving on its own clock: a galaxy turns and
+/// drifts away to the right, a twin star comes in from the left after it, and a comet crosses.
 void addWanderers(Object& root) {
     Object& far = root.addChild("Wanderers");
     far.add<HeightFade>(Curve::eased({{coldFrom - 700, 0}, {coldFrom, 1}, {coldTo + 300, 1}, {coldTo + 900, 0}}));
@@ -105,10 +119,24 @@ void addWanderers(Object& root) {
                             .layer = SortingLayer::Background,
                             .order = -7};
     Object& galaxy = addSprite(far, "Galaxy", "meteors/galaxy", spiral).object();
-    galaxy.add<SimpleWrapUp>();
     auto& turning = galaxy.add<RotatingXYZ>();
     turning.rotateAxis = RotatingXYZ::AXIS::Y;
     turning.speed = -3;
+    auto& leaving = galaxy.add<CloudFloat>();
+    leaving.leftBound = 1;
+    leaving.rightBound = 5000;
+    leaving.floatingSpeed = 7;
+
+    const SpriteLook pale{.at = {world::centreX - 1900, -1000, world::denseFieldsEnd - 250},
+                          .width = 340,
+                          .color = rgb(0xffe8d8, 0.75f),
+                          .blend = Blend::Additive,
+                          .layer = SortingLayer::Background,
+                          .order = -7};
+    auto& coming = addSprite(far, "Twin", "meteors/twin", pale).object().add<CloudFloat>();
+    coming.leftBound = 1;
+    coming.rightBound = 1400;
+    coming.floatingSpeed = 8;
 
     // It sets out once the camera has come up to it, so that it crosses while the pair fights the belts.
     Object& path = root.addChild("CometPath");
