@@ -1,5 +1,6 @@
 #include "scenes/kit/Kit.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 
 namespace lirrow {
@@ -101,6 +102,12 @@ Backdrop& addBackdrop(Object& parent, std::string_view name, Picture tile, const
 Gradient shownBetween(float from, float to, float fade, Color color) {
     return Gradient::eased(
         {{from - fade, color.withAlpha(0)}, {from, color}, {to, color}, {to + fade, color.withAlpha(0)}});
+}
+
+void breathe(Object& object, float period, float most, float least, std::function<void(float)> apply) {
+    auto& state = object.add<Animator>().addState("Breathe", period);
+    state.loops = true;
+    state.track(Curve::eased({{0, most}, {period / 2, most * least}, {period, most}}), std::move(apply));
 }
 
 }  // namespace lirrow

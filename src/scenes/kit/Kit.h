@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/scenery/Sky.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
@@ -61,6 +63,9 @@ struct BackdropLook {
     std::optional<float> bandFoot;  ///< makes it a single row of tiles that stands at this z
 };
 Backdrop& addBackdrop(Object& parent, std::string_view name, Picture tile, const BackdropLook& look);
+
+/// Swells and fades a value for ever, from `most` down to `most * least` and back, once a period.
+void breathe(Object& object, float period, float most, float least, std::function<void(float)> apply);
 
 /// A colour that is there from one height to another, and fades away over so much beyond both.
 Gradient shownBetween(float from, float to, float fade, Color color);

@@ -3,7 +3,6 @@
 #include "core/camera/CameraMarkers.h"
 #include "core/pool/AutoDisable.h"
 #include "core/scenery/Followers.h"
-#include "engine/animation/Animator.h"
 #include "scenes/World.h"
 
 namespace lirrow {
@@ -77,11 +76,7 @@ ParticleSystem& lake::addFireflies(Object& parent, Vec3 at, Vec3 box, float rate
 }
 
 void lake::breathe(SpriteRenderer& sprite, float period, float least) {
-    const float most = sprite.color.a;
-    auto& state = sprite.object().add<Animator>().addState("Breathe", period);
-    state.loops = true;
-    state.track(Curve::eased({{0, most}, {period / 2, most * least}, {period, most}}),
-                [&sprite](float alpha) { sprite.color.a = alpha; });
+    lirrow::breathe(sprite.object(), period, sprite.color.a, least, [&sprite](float alpha) { sprite.color.a = alpha; });
 }
 
 }  // namespace lirrow

@@ -1,5 +1,3 @@
-#include <numbers>
-
 #include "chapters/late/meteors/MeteorSpawners.h"
 #include "chapters/late/meteors/Nebulae.h"
 #include "chapters/late/meteors/RandomSprite.h"
@@ -20,15 +18,6 @@ Object& addChapterLong(Object& root, std::string_view name) {
     group.add<HeightFade>(Curve::eased({{first - fade, 0}, {first, 1}, {last, 1}, {last + fade, 0}}));
     return group;
 }
-
-/// Brightens and dims on its own slow clock, so that the gas lives on where the camera is held.
-class Breathing : public Behaviour {
-    void onFrame() override {
-        object().get<Backdrop>().opacity = 0.7f + 0.3f * std::sin(Time::now() * 2 * std::numbers::pi_v<float> / period);
-    }
-
-    static constexpr float period = 41;
-};
 
 /// The heights at which the gas turns cold, and then warm. The sky, the clouds and the haze on the ruins follow them.
 constexpr float coldFrom = world::asteroids - 250, coldTo = world::denseFieldsEnd + 150, warm = world::breakingPoint;
@@ -51,18 +40,18 @@ void addGas(Object& root) {
                  .drift = {2, -3},
                  .blend = Blend::Additive,
                  .order = -8});
-    addBackdrop(root, "Teal", "meteors/nebula_teal",
-                {.depth = 900,
-                 .tileWidth = 1700,
-                 .colorAt = Gradient::eased({{coldFrom - 150, white.withAlpha(0)},
-                                             {coldFrom + 250, white.withAlpha(0.4f)},
-                                             {coldTo, white.withAlpha(0.4f)},
-                                             {warm - 200, white.withAlpha(0)}}),
-                 .drift = {-8, -3},
-                 .blend = Blend::Additive,
-                 .order = -8})
-        .object()
-        .add<Breathing>();
+    Backdrop& teal = addBackdrop(root, "Teal", "meteors/nebula_teal",
+                                 {.depth = 900,
+                                  .tileWidth = 1700,
+                                  .colorAt = Gradient::eased({{coldFrom - 150, white.withAlpha(0)},
+                                                              {coldFrom + 250, white.withAlpha(0.4f)},
+                                                              {coldTo, white.withAlpha(0.4f)},
+                                                              {warm - 200, white.withAlpha(0)}}),
+                                  .drift = {-8, -3},
+                                  .blend = Blend::Additive,
+                                  .order = -8});
+    // It brightens and dims on its own slow clock, so that the gas lives on where the camera is held.
+    breathe(teal.object(), 41, 1, 0.4f, [&teal](float opacity) { teal.opacity = opacity; });
     addBackdrop(root, "Rose", "meteors/nebula_rose",
                 {.depth = 900,
                  .tileWidth = 2100,

@@ -98,12 +98,13 @@ void addWindLines(Object& weather) {
     lines.add<BlowingWindFollowChar>().OffsetX = 100;
 }
 
-StormVeil& addVeil(Object& weather, Picture tile, float depth, Vec2 tileSize, float calmAlpha, float gustAlpha) {
+StormVeil& addVeil(Object& weather, Picture tile, float depth, Vec2 tileSize, float calmAlpha, float gustAlpha,
+                   SortingLayer layer) {
     Object& object = weather.addChild("Veil", {0, -depth, 0});
     auto& sheet = object.add<MeshRenderer>();
     sheet.material.picture = tile;
     sheet.material.color = drivenSnow;
-    sheet.sortingLayer = SortingLayer::Midground;
+    sheet.sortingLayer = layer;
     auto& veil = object.add<StormVeil>();
     veil.tileSize = tileSize;
     veil.calmAlpha = calmAlpha;
@@ -116,8 +117,12 @@ void addStormLight(Object& weather) {
     attachSprite(night, "common/white", {.width = 1500, .color = rgb(0x33486a), .layer = SortingLayer::Background});
     night.add<SnowNightMask>();
 
-    addVeil(weather, "snow/veil", 40, {330, 210}, 0.14f, 0.24f);
-    addVeil(weather, "snow/squall", 8, {190, 95}, 0, 0.85f).isFront = true;
+    // The far veil is soft and always there, so it lies over all of the distance, which is drawn at half size.
+    addVeil(weather, "snow/veil", 40, {330, 210}, 0.14f, 0.24f, SortingLayer::Background)
+        .object()
+        .get<MeshRenderer>()
+        .order = 100;
+    addVeil(weather, "snow/squall", 8, {190, 95}, 0, 0.85f, SortingLayer::Midground).isFront = true;
 }
 
 /// A ribbon of wind right across the climb.
