@@ -59,8 +59,7 @@ void addLayers(Object& chapter) {
                  .colorAt = inMist({rgb(0x020714, 0.55f), rgb(0x030616, 0.6f), rgb(0x040414, 0.6f), rgb(0x0a0418, 0.5f),
                                     rgb(0x1a0820, 0.25f)},
                                    world::lv2ToLv3),
-                 .drift = {-2, 0.5},
-                 .layer = SortingLayer::MidgroundDeep});
+                 .drift = {-2, 0.5}});
 }
 
 /// Long bands of cloud at several depths, in the colour of the mist at each height, which slide past the moon.
@@ -117,8 +116,7 @@ void addCurtains(Object& chapter) {
 /// Banks of cloud round the network. Their edges catch the light that grows above, and the last of them, before the
 /// city, are already gold.
 void addBillows(Object& chapter) {
-    // The far banks are soft enough to be drawn at half size with the rest of the distance.
-    constexpr float dawn = 1940, softBeyond = 120;
+    constexpr float dawn = 1940;
     const Gradient edgeAt{{540, rgb(0x3a9cc0)},  {720, rgb(0x18508a)},  {1050, rgb(0x1e3c8c)}, {1350, rgb(0x2c3290)},
                           {1650, rgb(0x4a3698)}, {1820, rgb(0x8a4c9e)}, {dawn, rgb(0xd07c9c)}};
     const Gradient dawnAt{{dawn, rgb(0xb08ab8)}, {2060, white}};
@@ -139,7 +137,7 @@ void addBillows(Object& chapter) {
                   {.at = at,
                    .width = width,
                    .color = (golden ? dawnAt(z) : edgeAt(z)).withAlpha(alpha),
-                   .layer = depth < softBeyond ? SortingLayer::MidgroundDeep : SortingLayer::Background,
+                   .layer = SortingLayer::Background,
                    .mirrored = dice.value() < 0.5f});
     }
 }

@@ -211,7 +211,7 @@ Object& addMist(Object& chapter, Object& top) {
                   {.at = {70 * (i % 3 - 1), -20, 25 + 45 * (i / 3)},
                    .width = 230,
                    .color = rgb(0x04030f, 0.85f),
-                   .layer = SortingLayer::MidgroundDeep});
+                   .layer = SortingLayer::Background});
     }
     auto& dissolving = shroud.add<blackMyst>();
     dissolving.bTr = Utility::GetBTr();

@@ -76,11 +76,12 @@ void addHeart(Object& star, Color color) {
 
 LightStar& addLightNode(Object& parent, Vec3 at, float scale, Picture litMist) {
     Object& node = parent.addChild("LightStar", at).setTag(LightStar::tag).setLocalScale(scale);
+    // The lit mist round a node is soft enough to be drawn at half size with the distance.
     addSprite(node, "Light_Back", litMist,
               {.width = 92,
                .color = unseen,
                .blend = Blend::Additive,
-               .layer = SortingLayer::Midground,
+               .layer = SortingLayer::Background,
                .angle = 180 * std::floor(at.z),
                .mirrored = wrap(at.x, 2) < 1});
     addSprite(node, "Light_Front", "network/halo", {.width = 40, .color = unseen, .blend = Blend::Additive});
