@@ -18,8 +18,8 @@ public:
         gl_.getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         screen_ = target_ = static_cast<GLuint>(bound);
         plain_ = link(shaders::triangles, shaders::dithering, shaders::plain);
-        textured_ = link(shaders::triangles, shaders::dithering, shaders::textured);
-        masked_ = link(shaders::triangles, shaders::dithering, shaders::masked);
+        textured_ = link(shaders::triangles, shaders::undithered, shaders::textured);
+        masked_ = link(shaders::triangles, shaders::undithered, shaders::masked);
         fourTaps_ = link(shaders::cover, "", shaders::fourTaps);
         gl_.genFramebuffers(1, &offscreen_);
         gl_.genFramebuffers(1, &copy_);

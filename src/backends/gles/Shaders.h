@@ -17,7 +17,9 @@ void main() {
     ink = vertexInk;
 })";
 
-/// The noise stays under half a step of eight bits, so that a clear pixel changes nothing.
+/// The noise stays under half a step of eight bits, so that a clear pixel changes nothing. Only the gradients that
+/// the vertices' colours make are dithered: pictures carry their own grain, and the same noise added again by each
+/// of the many soft layers over a pixel would build up into a visible weave.
 constexpr const char* dithering = R"(
 in vec3 texel;
 in vec4 ink;
@@ -26,6 +28,12 @@ void put(vec4 colour) {
     float noise = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
     pixel = colour * clamp(texel.z, 0.0, 1.0) + noise / 264.0;
 })";
+
+constexpr const char* undithered = R"(
+in vec3 texel;
+in vec4 ink;
+out vec4 pixel;
+void put(vec4 colour) { pixel = colour * clamp(texel.z, 0.0, 1.0); })";
 
 constexpr const char* plain = "void main() { put(ink); }";
 

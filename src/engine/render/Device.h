@@ -38,7 +38,7 @@ public:
     /// Chooses where the calls below draw and read: a texture, or with `none` the screen.
     virtual void setTarget(TextureId target, int width, int height) = 0;
     virtual void clear(Ink ink) = 0;
-    /// Lays dithered triangles over the target; with `none` they are plain colour.
+    /// Lays triangles over the target; with `none` they are plain colour, and their gradients are dithered.
     virtual void draw(TextureId texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) = 0;
     /// From now on `draw` is held back wherever this texture, laid over the whole target, is bright.
     virtual void setMask(TextureId mask) = 0;

@@ -111,18 +111,28 @@ TEST_F(Drawing, ARepeatingPictureSlidesAndComesRound) {
     EXPECT_TRUE(shows(30, 20, red));
 }
 
-TEST_F(Drawing, AGradientIsDitheredAndClearPixelsAreNot) {
+TEST_F(Drawing, AWideAreaOfColourIsDitheredWhilePicturesAndClearPixelsAreNot) {
     constexpr float level = 20.5f / 255;
-    addSquare({.at = {-50, 0, 0}, .color = {level, level, level}});
+    const Color faint{level, level, level};
+    // Plain colour so wide that it is drawn without a texture; it reaches from far off the left edge to x = -60.
+    auto& wide = add<MeshRenderer>({-260, 0, 0});
+    wide.mesh = Mesh::quad({400, 400});
+    wide.material.color = faint;
+    addSquare({.at = {-30, 0, 0}, .width = 40, .color = faint});
     addSprite(root(), "Faint", painted(8, [](int x, int y) { return x == y ? white : Color{}; }),
               {.at = {50, 0, 0}, .width = 80});
     draw();
-    float sum = 0, stray = 0;
+    float sum = 0, stray = 0, lowest = 1, highest = 0;
     for (int i = 0; i < 400; ++i) {
-        sum += at(-60 + i % 20, i / 20).r;
+        sum += at(-90 + i % 20, i / 20).r;
         stray += at(68 + i % 20, 18 + i / 20).r;
+        const float small = at(-40 + i % 20, i / 20 - 10).r;
+        lowest = std::min(lowest, small);
+        highest = std::max(highest, small);
     }
     EXPECT_NEAR(sum / 400, level, 0.15f / 255);
+    EXPECT_NEAR(lowest, level, 0.6f / 255);
+    EXPECT_EQ(lowest, highest);
     EXPECT_EQ(stray, 0);
 }
 
