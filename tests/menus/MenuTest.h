@@ -19,6 +19,8 @@ protected:
 
     /// With this save on the disk; waits until the scene has settled.
     void open(std::string_view scene, const GameData& save = {}) {
+        // A save of the scene before, still on its way to the disk, would race this one.
+        if (const auto saver = SaveAndLoad::findInstance()) saver->WaitForDisk();
         ASSERT_TRUE(files::replace(SaveAndLoad::file(), save.serialize()));
         load(scene);
         runFor(1.5f);
