@@ -158,12 +158,14 @@ def spire(seed, width, height, palette, wooded=False, icefall=False):
 
 
 def needles(seed, width, height, palette):
-    """A cluster of slender needles, the tallest in the middle, each on a narrow base."""
+    """A cluster of slender needles, each on a narrow base. The tallest, in the middle, stands in front."""
     rng = random.Random(seed)
+    tallest = rng.uniform(0.3, 0.7)
+    # Across the picture, and how far down it the tip lies; the tallest reaches the top.
+    places = [(rng.uniform(0.14, 0.3), 0.2), (rng.uniform(0.7, 0.86), 0.28), (rng.uniform(0.4, 0.6), 0.45), (tallest, None)]
     body = []
-    places = sorted(((rng.uniform(0.3, 0.7), 14), (rng.uniform(0.14, 0.3), 0.2), (rng.uniform(0.7, 0.86), 0.28), (rng.uniform(0.4, 0.6), 0.45)), key=lambda place: place[1] if place[1] > 1 else 0)
     for index, (at, drop) in enumerate(places):
-        y = drop if drop > 1 else height * (drop + rng.uniform(-0.04, 0.04))
+        y = 14 if drop is None else height * (drop + rng.uniform(-0.04, 0.04))
         body += peak(rng, f"needle{index}", (width * at, y), width * rng.uniform(0.16, 0.22), height - y, palette)
     return in_mist(width, height, body, 0.55)
 
