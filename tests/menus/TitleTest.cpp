@@ -37,10 +37,11 @@ protected:
     }
 };
 
+// Two pages, each 2/3 s in, 1/3 s full and 2/3 s out: the title comes at about 3.3 s.
 TEST_F(Title, TheSplashPagesLeadHereSoonerWithAKey) {
     load("splash");
-    EXPECT_FALSE(reaches("title", 4.8f));
-    EXPECT_TRUE(reaches("title", 0.4f));
+    EXPECT_FALSE(reaches("title", 3.2f));
+    EXPECT_TRUE(reaches("title", 0.5f));
 
     load("splash");
     runFor(0.3f);

@@ -19,10 +19,7 @@ SplashPage& addPage(Object& root, std::string_view name, Picture mark, const Wor
     addSprite(object, "Mark", mark, {.at = {0, 0, 5}, .width = 21, .color = gold});
     addWorldWords(object, words, 2.6f, {0, 0, -10.5});
 
-    auto& page = object.add<SplashPage>();
-    page.TextAlphaMax = 0.9f;
-    page.displayTime = 1.8f;
-    return page;
+    return object.add<SplashPage>();
 }
 
 }  // namespace
