@@ -219,14 +219,18 @@ TEST_F(DemoBuild, AKeyTakesOverAndIdlenessLeadsBackIntoTheAttractMode) {
     land();
     const Ref<DemoEnds> first = findAny<DemoEnds>();
     EXPECT_TRUE(Demo::AIDemoing);
-    press(Key::Escape);
+    press(Key::Right);
     runFor(1.1f);
     EXPECT_FALSE(first);
     EXPECT_FALSE(Demo::AIDemoing);
 
     EXPECT_FALSE(reaches("splash", 99));
     ASSERT_TRUE(reaches("splash", 2));
-    ASSERT_TRUE(reaches("main", 30));
+    EXPECT_TRUE(Demo::AIDemoing);
+    ASSERT_TRUE(reaches("title", 10));
+    EXPECT_FALSE(reaches("main", 30));  // the title waits for a player to start
+
+    open("main");
     EXPECT_TRUE(Demo::AIDemoing);
     EXPECT_TRUE(runUntil([] { return CharacterManager::gameStage == CharacterManager::STAGE::I; }, 90));
 }

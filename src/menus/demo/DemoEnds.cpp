@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
-#include "menus/title/iOSMenuManager.h"
 
 namespace lirrow {
 namespace {
@@ -50,7 +49,7 @@ void DemoEnds::onFrame() {
 Routine DemoEnds::Restart() {
     AIDemoing = false;
     FadeEffect::FadeOut(0.8f, 0);
-    co_await realSeconds(1);  // the key may also have paused the game
+    co_await seconds(1);
     Scenes::load(Scenes::current());
 }
 
@@ -77,17 +76,6 @@ void DemoEnds::onDrawScreen() {
         Screen::drawPicture(Screen::whole(), texture, lerp(black, white, backGrayscale).withAlpha(backAlpha));
     drawLabel(text, mySkin, black.withAlpha(textAlpha));
     drawLabel("Demo    ", waterMarkSkin, white);
-}
-
-void AttractStart::onFrame() {
-    idleTime = Input::anyHeld() ? 0 : idleTime + Time::delta();
-    iOSMenuManager& menu = iOSMenuManager::instance();
-    if (idleTime < patience || menu.gameStarted) return;
-
-    Demo::AIDemoing = true;
-    ChapterStart::_TestLevel = ChapterStart::TESTINGLEVEL::NONE;
-    menu.SetMode(false);
-    menu.Continue();
 }
 
 }  // namespace lirrow

@@ -31,17 +31,6 @@ private:
     std::string text;
 };
 
-/// On a demonstration build's title: starts the computer's game when nobody comes.
-class AttractStart : public Behaviour {
-public:
-    static constexpr float patience = 20;
-
-private:
-    void onFrame() override;
-
-    float idleTime = 0;
-};
-
 /// A marker without behaviour.
 class DemoEndsHere : public Behaviour {};
 

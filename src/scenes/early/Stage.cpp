@@ -2,7 +2,6 @@
 
 #include "chapters/late/credits/CreditWays.h"
 #include "core/audio/ListenerManager.h"
-#include "core/effects/FadeEffect.h"
 #include "core/pair/CharacterManager.h"
 #include "core/scenery/Turning.h"
 #include "core/shared_state/EarlyGame.h"
@@ -39,17 +38,6 @@ class HouseRules : public Behaviour {
         CharacterManager::gameStage = CharacterManager::STAGE::PRE;
         EndGame::gameEnd = false;
         Time::setScale(1);
-    }
-};
-
-/// The fall carries the pair far to one side. While the screen is black it is brought back, to wake where it set out.
-class Homecoming : public Behaviour {
-    void onAfterFrame() override {
-        if (EarlierFlags::myEndState != EarlierFlags::EndState::BLACKOUT || FadeEffect::alphaFadeValue < 1) return;
-        for (const auto star : findStars()) {
-            star->setPosition({-25, 0, 30});
-            star->getInChildren<TrailRenderer>().clear();
-        }
     }
 };
 
@@ -170,7 +158,6 @@ Object& addPlayer(Object& root, std::string_view name, Vec3 at, float scale, Col
 Object& addStage(Object& root, Colors colors) {
     Object& holder = root.addChild("GameController");
     holder.add<HouseRules>();
-    holder.add<Homecoming>();
     holder.add<Global>();
     holder.add<charFaint>();
 

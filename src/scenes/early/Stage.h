@@ -24,19 +24,6 @@ Object& addStage(Object& root, Colors colors);
 /// The two stars as the lake shows them.
 StarPair addReflections(Object& root, Colors colors);
 
-/// The level pieces speak only to `EarlierFlags`. This lets a controller with flags of its own hear and answer them.
-template <class Own>
-class FlagRelay : public Behaviour {
-    void onAfterFrame() override {
-        using Shared = EarlierFlags;
-        Own::hittingInitial |= std::exchange(Shared::hittingInitial, false);
-        Own::hittingForcedEnd |= std::exchange(Shared::hittingForcedEnd, false);
-        Own::snowEffectInitial |= std::exchange(Shared::snowEffectInitial, false);
-        Shared::isHit = Own::isHit;
-        Shared::myEndState = Own::myEndState = std::max(Shared::myEndState, Own::myEndState);
-    }
-};
-
 /// The stage, with that controller in charge of it.
 template <std::derived_from<EarlierController> Kind>
 Kind& addGame(Object& root, Colors colors) {
@@ -44,7 +31,6 @@ Kind& addGame(Object& root, Colors colors) {
     auto& controller = holder.add<Kind>();
     controller.aTr = Utility::GetATr();
     controller.bTr = Utility::GetBTr();
-    if constexpr (std::derived_from<Kind, OwnFlags<Kind>>) holder.add<FlagRelay<OwnFlags<Kind>>>();
     if constexpr (std::derived_from<Kind, MirroredController>) {
         const StarPair images = addReflections(root, colors);
         controller.a2Tr = images[0];

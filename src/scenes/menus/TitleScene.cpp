@@ -3,7 +3,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "menus/KeyFocus.h"
-#include "menus/demo/DemoEnds.h"
 #include "menus/title/Decorations.h"
 #include "menus/title/MenuAudioManager.h"
 #include "scenes/Journey.h"
@@ -80,7 +79,6 @@ void addMenu(Object& canvas, TitleScreenManager& manager, title::Taps taps) {
     auto& menu = addGroup(canvas, "Menu").object().add<iOSMenuManager>();
     menu.camAnimator = manager.camAnimator;
     title::addPages(menu, taps);
-    if (Demo::isDemoBuild) menu.object().add<AttractStart>();
 }
 
 void addSkipButton(Object& root, TitleScreenManager& manager) {

@@ -1,3 +1,4 @@
+#include "chapters/late/snow/wind/SnowLevelManager.h"
 #include "chapters/light/checkpoints/Checkpoints.h"
 #include "chapters/light/city/Storm.h"
 #include "chapters/light/network/MistGates.h"
@@ -5,6 +6,7 @@
 #include "core/Utility.h"
 #include "core/effects/EmitEnergyFlow.h"
 #include "core/flow/LoadLevelTransition.h"
+#include "core/save/SaveAndLoad.h"
 #include "core/shared_state/SnowWind.h"
 #include "scenes/World.h"
 #include "support/EngineTest.h"
@@ -135,6 +137,18 @@ TEST_F(ChapterStarting, TheEndingStartsInTheEndForOneFrame) {
     run();
     EXPECT_EQ(CharacterManager::gameStage, STAGE::VI);
     EXPECT_EQ(CharacterManager::Lv6Stage, LV6STAGE::REVIVE);
+}
+
+TEST_F(ChapterStarting, TheLastGamesEndOfTheBlizzardIsNotTakenForThisOnes) {
+    add<SaveAndLoad>();
+    SnowWind::SnowBlizzardFinished = SnowCircles::Circle3Unlocked = true;  // as a game past the blizzard left them
+    begin(Start::SNOW_NORESCUE);
+    run(3);
+    ASSERT_EQ(CharacterManager::gameStage, STAGE::V);
+    ASSERT_FALSE(findAny<SnowLevelManager>());  // the snow scene has not started
+    EXPECT_FALSE(SnowWind::SnowBlizzardFinished);
+    EXPECT_FALSE(SnowCircles::Circle3Unlocked);
+    EXPECT_EQ(SaveAndLoad::record().levelUnlocked(), Start::SNOW_NORESCUE);
 }
 
 TEST_F(ChapterStarting, TheTopLightStartSendsTheEnergyOfStarBUpToIt) {

@@ -39,6 +39,20 @@ TEST_F(Effects, PathParticlesTurnWithThePathAndKeepTheirSpeed) {
     EXPECT_NEAR(velocity.length(), 8, 1e-3);
 }
 
+TEST_F(Effects, PathParticlesOnAPathOfNoLengthStop) {
+    auto& path = add<PathParticle>();
+    path.points = {{2, 0, 3}, {2, 0, 3}};
+    auto& stream = path.object().add<ParticleSystem>();
+    stream.rate = 0;
+    stream.startSpeed = 8;
+    run();
+    stream.emit(1);
+    runFor(0.5f);
+    const Particle& particle = stream.particles()[0];
+    EXPECT_EQ(particle.velocity, Vec3{});
+    EXPECT_TRUE(std::isfinite(particle.position.x) && std::isfinite(particle.position.z));
+}
+
 TEST_F(Effects, ItRainsOnlyOnce) {
     auto& rain = add<Rain>();
     auto& drops = rain.object().add<ParticleSystem>();

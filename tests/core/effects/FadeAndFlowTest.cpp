@@ -24,6 +24,17 @@ TEST_F(Fade, OpensASceneThenWaitsDarkensAndTurnsBack) {
     EXPECT_NEAR(FadeEffect::alphaFadeValue, 0.25, 0.02);
 }
 
+TEST_F(Fade, AFadeOfNoTimeEndsInOneFrameAndTheNextFadeRunsWhole) {
+    add<FadeEffect>();
+    run(2);
+    FadeEffect::FadeIn(0, 0);
+    run();
+    EXPECT_EQ(FadeEffect::alphaFadeValue, 0);
+    FadeEffect::FadeOut(1, 0);
+    runFor(0.5f);
+    EXPECT_NEAR(FadeEffect::alphaFadeValue, 0.5, 0.02);
+}
+
 using EnergyFlow = EngineTest;
 
 TEST_F(EnergyFlow, FansOutEvenlyHomesInAndReturnsToThePool) {

@@ -1,4 +1,5 @@
 #include "core/Utility.h"
+#include "core/shared_state/EarlierFlags.h"
 #include "core/shared_state/EarlyGame.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
@@ -50,6 +51,17 @@ TEST_F(EarlyLevel, PastTheEndLineTheStarsSpiralAndThenMerge) {
     EXPECT_LT(nearest, 1.5f);  // they swing through each other
     runFor(30);
     EXPECT_LT(std::abs(a.x() - b.x()), 0.5f);
+}
+
+TEST_F(EarlyLevel, AnEndSequenceLeftBehindDoesNotFollowIntoTheJourney) {
+    load("storm-gates");
+    run(2);
+    EarlierFlags::myEndState = EarlierFlags::EndState::FALL;  // as the level's nebula leaves it
+    ConstellationLimits::maxZPos = 100;
+    load("main");
+    run(2);
+    EXPECT_EQ(EarlierFlags::myEndState, EarlierFlags::EndState::NONE);  // else no symbol star of the city would charge
+    EXPECT_EQ(ConstellationLimits::maxZPos, infinity);
 }
 
 TEST_F(EarlyLevel, TheFirstKeyLetsTheMeteorFallIntoTheGame) {

@@ -2,7 +2,6 @@
 
 #include "chapters/light/checkpoints/Checkpoints.h"
 #include "chapters/light/network/MistGates.h"
-#include "core/flow/GameController.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace lirrow {
@@ -14,7 +13,6 @@ void Lv3LineMoveStar::onStart() {
 }
 
 void Lv3LineMoveStar::onFrame() {
-    if (GameController::isPause) return;  // a star that has run out keeps its last step, whatever the clock does
     Accelerate();
     PassTargets();
     const std::array targets{targetStar1, targetStar2, targetStar3};

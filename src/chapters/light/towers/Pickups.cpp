@@ -1,6 +1,5 @@
 #include "chapters/light/towers/Pickups.h"
 
-#include "core/flow/GameController.h"
 #include "engine/physics/Collider.h"
 
 namespace lirrow {
@@ -26,7 +25,7 @@ void RechargeCollectable::onFrame() {
         startrising = false;
         if (!donerising) SetEmitting(false);
     }
-    if (!GameController::isPause) Rise();  // its steps are per frame
+    Rise();
     object().setRotation({}).setPosition(
         {originalPosition.x, originalPosition.y, std::max(object().z(), originalPosition.z)});
 }
