@@ -50,7 +50,7 @@ void PathParticle::onFrame() {
     const auto particles = object().get<ParticleSystem>().particles();
     for (Particle& particle : particles.first(std::min(particles.size(), BUFFER_LEN))) {
         const float speed = particle.velocity.length();
-        const Vec2 tangent = curve.Derivative(way != 0 ? speed * particle.age / way : 0);
+        const Vec2 tangent = curve.Derivative(speed * particle.age / way);
         particle.velocity = Vec3{tangent.x, 0, tangent.y}.normalized() * speed;
     }
 }

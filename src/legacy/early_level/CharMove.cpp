@@ -9,8 +9,9 @@ namespace {
 
 constexpr float g = 60, maxG = 10;
 
-float attraction(float d) { return d == 0 ? maxG : g / d; }
-float repulsion(float d) { return d == 0 ? -maxG : -g / (d * std::abs(d)); }
+// Both grow without bound as the stars meet; the caller caps them at maxG.
+float attraction(float d) { return g / d; }
+float repulsion(float d) { return -g / (d * std::abs(d)); }
 
 }  // namespace
 
