@@ -60,8 +60,11 @@ void ActiveTransformer::onFrame() {
     mySymbol->color.a = mySymbolAlpha;
     const auto starB = Utility::GetBTr();  // there is none under the title and the credits
     if (starB && starB->z() > object().z() - wakingRange) {
-        if (mySymbolAlpha >= 1) TransActivated = true;
-        mySymbolAlpha = std::min(1.f, mySymbolAlpha + Time::delta());
+        if (mySymbolAlpha < 1) {
+            mySymbolAlpha += Time::delta();
+        } else {
+            TransActivated = true;
+        }
     }
     if (!TransActivated) return;
     object().z() < originalHeight ? object().move(zAxis * (TowerRisingSpeed * Time::delta())) : slideOut();

@@ -99,8 +99,7 @@ Routine DeathExplosion::rain() {
     Dice& dice = Random::looks;
     for (float time = 0; time < rainTime || std::max({waveAlpha, coreAlpha, starAlpha}) > 0; time += Time::delta()) {
         StarShrink();
-        const bool rains = time < rainTime && !GameController::isPause;  // it falls by the frame
-        for (int flows = rains ? dice.whole(2, 4) : 0; flows > 0; --flows) {
+        for (int flows = time < rainTime ? dice.whole(2, 4) : 0; flows > 0; --flows) {
             const Vec3 offset{dice.between(-1, 1), dice.between(-1, 1), dice.between(-1, 1)};
             EmitEnergyFlow::Emit(object().position() + offset * rainReach, *Utility::GetBTr(), 0, 1, 2, 1);
         }
@@ -133,8 +132,7 @@ void DeathDissolveParticle::onFrame() {
         object().setPosition(Utility::GetATr()->position());
         for (const auto particles : object().getAllInChildren<ParticleSystem>()) particles->play();
     }
-    // It sends its flows by the frame, so a pause would heap them up.
-    if (!started || energyEmissionTimer >= endTime || GameController::isPause) return;
+    if (!started || energyEmissionTimer >= endTime) return;
     const bool isFlowing = energyEmissionTimer >= delayTime;
     energyEmissionTimer += Time::delta();
     if (isFlowing && Random::looks.value() < 0.5f * (endTime - energyEmissionTimer) / endTime) emitFlow();

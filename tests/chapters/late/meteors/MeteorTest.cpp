@@ -7,9 +7,11 @@
 #include "core/flow/SlowModManager.h"
 #include "core/shared_state/FrontEnd.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "scenes/World.h"
 #include "scenes/meteors/Meteors.h"
 #include "scenes/sound/SoundScenes.h"
+#include "support/DrawingTest.h"
 #include "support/PairTest.h"
 
 namespace lirrow {
@@ -110,6 +112,17 @@ TEST_F(Meteors, ABrokenSalvoMeteorComesBackWhole) {
     EXPECT_TRUE(isWhole(meteor));
     EXPECT_TRUE(meteor.child("ParticleTrail").get<ParticleSystem>().emitting);
     EXPECT_EQ(meteor.child("SpriteContainer").getInChildren<SpriteRenderer>().color.a, 1);
+}
+
+TEST_F(Meteors, AStrikeGoesOnWhenItsCrumblesHaveNoCopyToSpare) {
+    const Template crumbles = meteors::farMeteor();
+    PoolManager::instance().CreatePool(crumbles, 0);
+    Pair::Lv6Stage = PRE;
+    auto& meteor = meteors::largeMeteor().copy(starA.position()).get<MeteorMovement>();
+    meteor.crumbleTr = crumbles;
+    run(4);
+    EXPECT_TRUE(Pair::isHit[Pair::a]);
+    EXPECT_EQ(findAll<MeteorMovement>().size(), 1u) << "no crumble came of it";
 }
 
 TEST_F(Meteors, ABuildingsCrumbleIsDestroyedOnceItHasFallenOut) {
@@ -264,6 +277,26 @@ TEST_F(Meteors, AHundredFlowsCrossToStarBAndAreThenDestroyed) {
         },
         30));
     EXPECT_LT(distance(lastSeen, starB.position()), 0.1);
+}
+
+using BurnOut = DrawingTest;
+
+TEST_F(BurnOut, AWakingFlowDrawsNoStreakBackToWhereItWaited) {
+    place("Char1", {70, 0, 0});
+    place("Char2", {70, 0, 30});
+    Object& flow = place("Flow", {-90, 0, 0});
+    flow.addChild("Head").add<SpriteRenderer>().setEnabled(false);
+    flow.add<ParticleSystem>().emitting = false;
+    auto& trail = flow.add<TrailRenderer>();
+    trail.width = {{0, 6}};
+    trail.color = {{0, white}};
+    flow.add<EndingEnergyFlow>();
+    run(30);
+    Pair::Lv6Stage = DEATH;
+    run();
+    draw();
+    EXPECT_TRUE(shows(-10, 0, black));
+    EXPECT_TRUE(shows(-80, 0, black));
 }
 
 }  // namespace

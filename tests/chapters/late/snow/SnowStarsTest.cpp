@@ -68,10 +68,13 @@ TEST_F(SnowStars, StarsThatSwayByTheFrameKeepStillInAPause) {
     const Object& rising = risingStar({0, 0, 9000}).object();
     const Object& lone = add<SnowLevelRisingStar>({0, 0, 9000}).object();
     runFor(1);
+    // As a pause leaves the game: the clock all but stopped, so each frame's sway would be the same step aside.
     GameController::isPause = true;
-    const Vec3 before = rising.position() + lone.position();
-    runFor(1);
-    EXPECT_EQ(rising.position() + lone.position(), before);
+    Time::setScale(GameController::PAUSE_TIMESCALE);
+    const Vec3 risingBefore = rising.position(), loneBefore = lone.position();
+    runFor(2);
+    EXPECT_EQ(rising.position(), risingBefore);
+    EXPECT_EQ(lone.position(), loneBefore);
 }
 
 TEST_F(SnowStars, AfterTheBlizzardAStarComesFromBelowLiftsThePairAndGoesBackToItsPool) {

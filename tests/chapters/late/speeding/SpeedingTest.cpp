@@ -64,6 +64,18 @@ TEST_F(Speeding, PlacersLayTheirSineShortOfTheTop) {
     }
 }
 
+TEST_F(Speeding, PlacersWithNoSpacingLayNothing) {
+    for (const float spacing : {0.f, -10.f}) {
+        addPlacer<SpeedingLightGeneratorGenerator>("Light").zDelta = spacing;
+        auto& ladder = addPlacer<LadderGenerator>("Rung");
+        ladder.zDelta = spacing;
+        ladder.BuildObject();
+    }
+    run(15);
+    EXPECT_TRUE(findAllTagged("Light").empty());
+    EXPECT_TRUE(findAllTagged("Rung").empty());
+}
+
 TEST_F(Speeding, FortyStarsJoinTheRunAndGoOutAtTheSnow) {
     const auto build = [](Object& star) {
         star.addChild("BlueTrail").add<ParticleSystem>();
