@@ -16,7 +16,6 @@ void PillarMovingClose::onFrame() {
 void TowerTopGrow::setUp() {
     originZpos = object().z();
     object().setZ(originZpos - deltaHeight);
-    finish = deltaHeight == 0;
 }
 
 void TowerTopGrow::onFrame() {
