@@ -66,7 +66,6 @@ Object& addDistrict(Object& city, Object& dive, int number, Ref<Object> previous
     Site site = addSite(subLevel, previous);
     if (previous) site.district.floor = subLevel.addChild("Floor", zAxis * 4).add<CheckPointNew>();
     plan.build(site);
-    if (previous) previous->get<District>().next = site.district;
     Dice dice{40u + number};
     addCloudBank(site.clouds, {0, -64, -6}, bankWidth, dice, 150);
     addCloudBank(site.clouds, {0, -7, -3}, bankWidth, dice, 120);
@@ -188,7 +187,6 @@ CityParts addCity(Object& root) {
     Object& dive = addDive(scenery);
     addSunset(chapter, scenery, dive);
     addLift(scenery);
-    scenery.add<Usher>();
     addCameraFrame(chapter);
     addSprite(scenery, "LampPointer", "city/pointer",
               {.width = 3.6f, .color = paleGold, .blend = Blend::Additive, .layer = SortingLayer::Character})
