@@ -1,7 +1,9 @@
 #include "chapters/light/city/Buildings.h"
+#include "core/Utility.h"
 #include "core/audio/NewMusicManager.h"
 #include "core/pair/CharacterManager.h"
 #include "core/shared_state/City.h"
+#include "scenes/city/Stagecraft.h"
 #include "support/EngineTest.h"
 
 namespace lirrow {
@@ -49,6 +51,22 @@ TEST_F(CityScene, ADistrictsTrackFallsSilentAsTheDiveTakesItAwayAndTheNextRisesA
     runFor(3);
     EXPECT_NEAR(trackOf(1), 0.125, 0.01);
     EXPECT_EQ(trackOf(0), 0);
+}
+
+TEST_F(CityScene, ALampCallsTheCompanionOnlyOnceItsDistrictHasComeUp) {
+    using Pair = CharacterManager;
+    const Vec3 lamp = district(1).get<city::District>().route.front()->object().position();
+    const auto heldBelowIt = [&] {
+        Utility::GetBTr()->setPosition({lamp.x, 0, lamp.z - 12});
+        return Pair::AIState != Pair::AISTATE::REACT;
+    };
+    EXPECT_FALSE(runUntil(heldBelowIt, 3));  // it is still deep in the haze
+
+    light(district(0));
+    ASSERT_TRUE(runUntil(heldBelowIt, 20));
+    EXPECT_LT(std::abs(district(1).y()), 25);
+    EXPECT_LE(std::abs(Pair::intendedTargetPos.x - lamp.x), 3);
+    EXPECT_LE(std::abs(Pair::intendedTargetPos.z - lamp.z), 3);
 }
 
 }  // namespace
