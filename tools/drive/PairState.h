@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/pair/CharacterManager.h"
+#include "core/shared_state/City.h"
 #include "core/shared_state/SnowWind.h"
 
 namespace lirrow {
@@ -29,8 +30,11 @@ inline const std::array<PairState, 3> journeyStates{{
     {"end", {"PRE", "MIRRORCROSS", "STRAIGHTUP", "LIGHTENED", "END"}, numberOf<&CharacterManager::endState>},
 }};
 
-/// Changes that are milestones too, though no column of the trace: the blizzard's end, say.
-inline const std::array<PairState, 1> chapterFlags{{
+/// Changes that are milestones too, though no column of the trace: the city's sub-levels and the blizzard's end, say.
+inline const std::array<PairState, 2> chapterFlags{{
+    {"city",
+     {"None", "Sublevel1", "Sublevel2", "Sublevel3", "Sublevel4", "Sublevel5", "Sublevel6"},
+     numberOf<&CityStage::myLv3Stage>},
     {"snow", {"BLIZZARD", "CALM"}, numberOf<&SnowWind::SnowBlizzardFinished>},
 }};
 

@@ -54,20 +54,18 @@ Site addSite(Object& subLevel, Ref<Object> previous) {
             addVeiled(subLevel, "Clouds", mist), previous};
 }
 
-/// The music's holder stays on the play plane, so a lit district's track goes on playing after the dive.
+/// Its track dives with it: heard while the district is on the play plane, and fading once the dive has passed it.
 Object& addDistrict(Object& city, Object& dive, int number, Ref<Object> previous) {
     const DistrictPlan& plan = districts[number];
-    Object& music = city.addChild("District");
-    music.add<Level3BuildingMusic>().buildingNumber = number;
     Object& subLevel =
-        music.addChild(format("SubLevel{}", number), {world::centreX + plan.x, -world::diveStep * number, plan.base});
+        city.addChild(format("SubLevel{}", number), {world::centreX + plan.x, -world::diveStep * number, plan.base});
     subLevel.add<DiveFollower>().dive = dive;
     subLevel.add<Level3SublevelManager>();
+    subLevel.add<Level3BuildingMusic>().buildingNumber = number;
 
     Site site = addSite(subLevel, previous);
     if (previous) site.district.floor = subLevel.addChild("Floor", zAxis * 4).add<CheckPointNew>();
     plan.build(site);
-    if (previous) previous->get<District>().next = site.district;
     Dice dice{40u + number};
     addCloudBank(site.clouds, {0, -64, -6}, bankWidth, dice, 150);
     addCloudBank(site.clouds, {0, -7, -3}, bankWidth, dice, 120);
@@ -189,7 +187,6 @@ CityParts addCity(Object& root) {
     Object& dive = addDive(scenery);
     addSunset(chapter, scenery, dive);
     addLift(scenery);
-    scenery.add<Usher>();
     addCameraFrame(chapter);
     addSprite(scenery, "LampPointer", "city/pointer",
               {.width = 3.6f, .color = paleGold, .blend = Blend::Additive, .layer = SortingLayer::Character})

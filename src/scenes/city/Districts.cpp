@@ -19,11 +19,33 @@ void joinWithThread(Object& parent, Vec3 from, Vec3 to, Lights& lamp, float wait
 
 Lights& addStop(Site& site, Lights& lamp) { return site.district.route.emplace_back(lamp); }
 
-void addGuide(Site& site, Object& steps, bool restartFromFirst) {
-    auto& guide = steps.add<AIClimbStairs>();
-    guide.restartFromFirst = restartFromFirst;
+/// Switched on when its district comes up.
+void addGuide(Site& site, Behaviour& guide) {
     guide.setEnabled(false);
     site.district.guides.emplace_back(guide);
+}
+
+void addStairGuide(Site& site, Object& steps, bool restartFromFirst) {
+    auto& guide = steps.add<AIClimbStairs>();
+    guide.restartFromFirst = restartFromFirst;
+    addGuide(site, guide);
+}
+
+/// Sends the companion to a spot once, when it comes within `range` of it: from below at any time, from above only
+/// while the pair is together.
+struct Call {
+    float range;
+    float time = 3;   ///< to get there
+    float speed = 0;  ///< the least; 0 for the usual one
+};
+
+void callCompanion(Site& site, Object& parent, Vec3 at, const Call& call) {
+    auto& marker = parent.addChild("IntentionTarget", at).add<IntentionTarget>();
+    marker.range = call.range;
+    marker.time = call.time;
+    marker.myCondition = IntentionTarget::CONDITION::DIVE_ONLY_WHEN_CLOSE;
+    marker.speed = call.speed;
+    addGuide(site, marker);
 }
 
 /// The rose window over a symbol is the puzzle; its building only follows.
@@ -51,6 +73,7 @@ void addSymbolTower(Site& site, const Design& design, Vec3 at, const std::vector
         auto& lamp =
             addStop(site, addLamp(lampsOf(tower), "Lamp", place, NONE, {.setting = "city/setting_small", .size = 7}));
         lamp.object().add<Kindling>().isDue = [star = Ref(star)] { return star->Constellationcharged; };
+        callCompanion(site, lamp.object(), {}, {.range = 20});
         if (last) {
             auto& line = addThread(symbol, last->localPosition(), place, 1.5f).object().add<starLine>();
             line.LineStar1 = last;
@@ -92,7 +115,7 @@ void addLampsForTwo(Site& site, Object& building, float z, float sideOfA, bool a
     both.aLightTr = addHalf("halflight_a", sideOfA, A, {.setting = "city/setting_large", .size = 9, .range = 11});
     both.bLightTr = addHalf("halflight_b", -sideOfA, B,
                             {.setting = "city/setting_small", .size = 7, .color = smallStarBlue, .range = 11});
-    addGuide(site, bridge, true);
+    addStairGuide(site, bridge, true);
 }
 
 }  // namespace
@@ -104,6 +127,7 @@ void buildPyramid(Site& site) {
     for (std::size_t n = 0; n < std::size(lamps); ++n) {
         auto& lamp = addStop(site, addLamp(lampsOf(building), "Lamp", lamps[n], EITHER));
         if (n > 0) joinWithThread(building, lamps[n - 1], lamps[n], lamp, 0.22f);
+        if (n > 0) callCompanion(site, lamp.object(), {}, {.range = 20});
     }
     building.add<For2PMod_LightUpFirstPyramaidIn>();
     addFacade(site, building, pyramid);
@@ -175,7 +199,8 @@ void buildStair(Site& site) {
                     {.at = below + yAxis * 0.1f, .height = landing.height, .color = paleGold, .pivot = foot})
             .waiting = 0.25f;
     }
-    addGuide(site, lampsOf(building), false);
+    addStairGuide(site, lampsOf(building), false);
+    callCompanion(site, building, landings[0] - zAxis * 18, {.range = 45, .time = 4});  // a run-up to the first landing
     addFacade(site, building, pagoda, {-30, -5, 2});
     addFacade(site, building, pagoda, {40, -12, 14});
     makePuzzle(building);

@@ -5,18 +5,8 @@
 #include "core/pair/CharacterManager.h"
 
 namespace lirrow::city {
-namespace {
 
 using Pair = CharacterManager;
-
-/// The companion is free, and outside the funnel from which a rising pair can still reach the lamp.
-bool hasStrayedFrom(const Object& lamp) {
-    if (Pair::AIState != Pair::AISTATE::REACT || Pair::isHit[Pair::b]) return false;
-    const Vec3 way = lamp.position() - Pair::bTr->position();
-    return way.z < -10 || std::abs(way.x) > 14 + 0.6f * std::max(way.z, 0.f);
-}
-
-}  // namespace
 
 void Veil::onAfterFrame() {
     Color tint = byDepth(object().y());
@@ -35,14 +25,6 @@ Ref<Lights> District::nextLamp() {
     return {};
 }
 
-Ref<Lights> District::comingLamp() {
-    for (const District& district : findAll<District>()) {
-        if (district.isComplete() && district.next && district.next->object().y() < -stageDepth)
-            return district.next->route.front();
-    }
-    return nextLamp();
-}
-
 bool District::isComplete() const { return object().get<Level3SublevelManager>().SublevelActivated; }
 
 Routine District::Play() {
@@ -58,6 +40,7 @@ Routine District::Play() {
         // Wide enough to show the next lamp from the last.
         if (CameraManager::myZoomState == CameraManager::STATE::TONONE) CameraManager::Zoom(3, 1.45f);
     }
+    for (Behaviour& guide : guides) guide.setEnabled(false);
     ShowWhole();
 }
 
@@ -118,24 +101,6 @@ void LampPointer::onAfterFrame() {
         .setRotation(Rotation::looking(heading))
         .setLocalScale(zoom);
     object().get<SpriteRenderer>().color.a = alpha;
-}
-
-Routine Usher::Watch() {
-    for (float strayedFor = 0;; co_await nextFrame()) {
-        const Ref<Lights> lamp = District::comingLamp();
-        strayedFor = lamp && hasStrayedFrom(lamp->object()) ? strayedFor + Time::delta() : 0;
-        if (strayedFor > (CityDive::divingIn ? 0 : patience)) co_await LeadTo(lamp->object().position());
-    }
-}
-
-/// The second leg leaves the companion heading straight up, short of the lamp.
-Routine Usher::LeadTo(Vec3 lamp) {
-    for (const float below : {32, 20}) {
-        const Vec3 mark{lamp.x, 0, lamp.z - below};
-        Pair::SetIntendedTarget(mark, 15, pace, 3);
-        while (Pair::AIState == Pair::AISTATE::TOINTENT || Pair::AIState == Pair::AISTATE::INTENT) co_await nextFrame();
-        if (Pair::intendedTargetPos != mark) break;  // a stair's guide has taken over
-    }
 }
 
 void StormFlicker::onFrame() {

@@ -35,19 +35,16 @@ private:
     std::optional<Color> shown;
 };
 
-/// One sub-level as the player meets it. When the dive brings it up, it gives the pair a floor and starts its guides.
-/// Complete, it is shown whole.
+/// One sub-level as the player meets it. When the dive brings it up, it gives the pair a floor and starts the pieces
+/// that guide the companion there. Complete, it stops them and is shown whole.
 class District : public Behaviour {
 public:
     /// The first lamp that waits in the district on the play plane, if there is one.
     static Ref<Lights> nextLamp();
-    /// The same or, between two districts, the first lamp of the one that is coming.
-    static Ref<Lights> comingLamp();
 
-    std::vector<Ref<Lights>> route;  ///< from the bottom up
-    std::vector<Ref<Behaviour>> guides;
+    std::vector<Ref<Lights>> route;      ///< from the bottom up
+    std::vector<Ref<Behaviour>> guides;  ///< of the companion
     Ref<CheckPointNew> floor;
-    Ref<District> next;
 
 private:
     void onStart() override { start(Play()); }
@@ -113,15 +110,6 @@ class LampPointer : public Behaviour {
     static constexpr float plainSight = 30, orbit = 13;
     Vec3 heading = zAxis;
     float alpha = 0;
-};
-
-/// When a lone player has strayed from the next lamp or flown past it, the companion leads back to a run-up below it.
-class Usher : public Behaviour {
-    void onStart() override { start(Watch()); }
-    Routine Watch();
-    Routine LeadTo(Vec3 lamp);
-
-    static constexpr float patience = 2.5f, pace = 18;
 };
 
 /// Stays at one place in the view.

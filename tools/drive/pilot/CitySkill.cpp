@@ -10,7 +10,8 @@ namespace {
 
 using Pair = CharacterManager;
 
-/// Flies from lamp to lamp. After a miss it follows the companion back, or as two players sinks back.
+/// Flies from lamp to lamp, and follows the companion where the scene sends it. After a miss it sinks back below the
+/// lamp.
 class CitySkill : public Skill {
     bool play(Hands& hands) override {
         if (Pair::gameStage != Pair::STAGE::III || !findObject("Level_3_Sunshine")) return false;
@@ -18,19 +19,20 @@ class CitySkill : public Skill {
             visit(hands, lamp);
         } else if (CityFinish::isFinished) {
             flyToward(hands, world::centreX);
-        } else if (hands.players == 2) {
-            sink(hands, Pair::bTr->x());
+        } else {
+            sinkToward(hands, lastGoal);  // the next district's first lamp is seldom far from the last one's last
         }
         return true;
     }
 
     void visit(Hands& hands, const Lights& lamp) {
         const Vec3 goal = lamp.object().position(), way = goal - Pair::bTr->position();
-        if (way.z < -missedBy) sinking = hands.players == 2;
+        lastGoal = goal.x;
+        if (way.z < -missedBy) sinking = true;
         if (way.z > runUp) sinking = false;
 
         if (sinking) {
-            sink(hands, goal.x);
+            sinkToward(hands, goal.x);
         } else if (lamp.object().find<LightsForTwoManager>() && std::abs(way.x) < 15 && std::abs(way.z) < runUp) {
             flyAbreast(hands, goal.x);
         } else if (Pair::AIState == Pair::AISTATE::INTENT) {
@@ -48,6 +50,7 @@ class CitySkill : public Skill {
 
     static constexpr float missedBy = 8, runUp = 16;
     bool sinking = false;
+    float lastGoal = world::centreX;
 };
 
 }  // namespace

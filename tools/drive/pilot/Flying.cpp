@@ -65,6 +65,19 @@ void sink(Hands& hands, float goalX) {
     standBesideB(hands, std::copysign(Pair::upDist + 6, xOf(Pair::a) - xOf(Pair::b)));
 }
 
+void sinkToward(Hands& hands, float goalX) {
+    if (hands.players == 2) return sink(hands, goalX);
+    // Star B speeds up only toward star A's side, so star A keeps to the goal's side. It crosses star B to get there
+    // only when it must, since the pair flies while they are close; and it lets star B come slowly, for nothing brakes
+    // it.
+    const float gap = goalX - xOf(Pair::b), vB = Pair::xSpeed[Pair::b];
+    float side = std::copysign(1.f, xOf(Pair::a) - xOf(Pair::b));
+    if (std::abs(gap) > 6 && side * gap < 0 && gap * vB < 2 * std::abs(gap)) side = -side;
+    const float lack = clamp(0.3f * gap, -6, 6) - vB;
+    const float dance = side * lack > 1.5f ? 3 * std::sin(3.5f * Time::now()) : 0;
+    standBesideB(hands, side * (Pair::upDist + 6 + dance));
+}
+
 std::unique_ptr<Skill> cruisingSkill() { return std::make_unique<Cruising>(); }
 
 }  // namespace lirrow

@@ -19,4 +19,8 @@ void flyToward(Hands& hands, float goalX, float topSpeed = 12);
 /// Keeps the stars apart, so that they sink, with star B as near to that x as it can be kept.
 void sink(Hands& hands, float goalX);
 
+/// The same, and the computer's star B is herded toward that x as they sink. Apart from star A it keeps its speed, but
+/// follows star A's to and fro: so star A dances on the side to which star B should speed up.
+void sinkToward(Hands& hands, float goalX);
+
 }  // namespace lirrow
