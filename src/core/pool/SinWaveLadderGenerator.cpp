@@ -15,10 +15,13 @@ void SineCurve::onDrawOutlines() {
 }
 
 void SinWaveLadderGenerator::onStart() {
-    const int slots = static_cast<int>(std::floor(object().localScale().z / zDelta)) + 1;
+    // Without a spacing there would be no end of slots; such a ladder has none.
+    const int slots = zDelta > 0 ? static_cast<int>(std::floor(object().localScale().z / zDelta)) + 1 : 0;
     for (int i = 0; i < slots; ++i) posHolders.push_back({.position = placeAt(zDelta * i)});
-    lowestZ = posHolders.at(0).position.z;
-    hightestZ = posHolders.back().position.z;
+    if (slots > 0) {
+        lowestZ = posHolders.front().position.z;
+        hightestZ = posHolders.back().position.z;
+    }
     PoolManager::instance().CreatePool(prefab, poolSize());
 }
 

@@ -8,7 +8,7 @@ namespace lirrow {
 
 /// What a routine waits for. Made by the functions below, and by scene loads.
 struct Wait {
-    enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Flag };
+    enum class Kind { NextFrame, GameTime, EndOfFrame, Flag };
 
     Kind kind = Kind::NextFrame;
     double seconds = 0;
@@ -19,7 +19,6 @@ struct Wait {
 Wait nextFrame();
 /// Game time; never less than a frame.
 Wait seconds(float duration);
-Wait realSeconds(float duration);
 /// Resumes when this frame has been drawn.
 Wait endOfFrame();
 

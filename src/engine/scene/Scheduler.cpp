@@ -12,7 +12,6 @@ constexpr double tolerance = 1e-9;
 
 Wait nextFrame() { return {Wait::Kind::NextFrame}; }
 Wait seconds(float duration) { return {Wait::Kind::GameTime, duration}; }
-Wait realSeconds(float duration) { return {Wait::Kind::RealTime, duration}; }
 Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 const Wait* Routine::advance() {
@@ -76,7 +75,6 @@ void Scheduler::resume(Running& running) {
     guarded(*running.owner, [&] { running.wait = running.routine.advance(); });
     running.waitingSinceFrame = Time::frame();
     running.waitingSince = Time::now_;
-    running.reallyWaitingSince = Time::realNow_;
 }
 
 bool Scheduler::isAlive(const Running& running) {
@@ -89,7 +87,6 @@ bool Scheduler::isDue(const Running& running) {
     switch (wait.kind) {
         case Wait::Kind::NextFrame: return true;
         case Wait::Kind::GameTime: return Time::now_ - running.waitingSince + tolerance >= wait.seconds;
-        case Wait::Kind::RealTime: return Time::realNow_ - running.reallyWaitingSince + tolerance >= wait.seconds;
         case Wait::Kind::Flag: return !wait.flag || *wait.flag;
         case Wait::Kind::EndOfFrame: break;
     }

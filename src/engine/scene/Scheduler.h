@@ -23,7 +23,7 @@ private:
         int era;
         const Wait* wait = nullptr;  ///< none once it has ended
         long waitingSinceFrame = 0;
-        double waitingSince = 0, reallyWaitingSince = 0;
+        double waitingSince = 0;
     };
     struct DelayedCall {
         double due;

@@ -41,7 +41,7 @@ TEST_F(Effects, PathParticlesTurnWithThePathAndKeepTheirSpeed) {
 
 TEST_F(Effects, PathParticlesOnAPathOfNoLengthStop) {
     auto& path = add<PathParticle>();
-    path.points = {{2, 0, 3}, {2, 0, 3}};
+    path.points = {{2, 0, 3}, {2, 0, 3}, {2, 0, 3}};
     auto& stream = path.object().add<ParticleSystem>();
     stream.rate = 0;
     stream.startSpeed = 8;

@@ -72,6 +72,19 @@ TEST_F(Pool, ALadderStandsCopiesOnlyOnTheSlotsInView) {
     EXPECT_TRUE(findAll<Counted>().empty());
 }
 
+TEST_F(Pool, ALadderWithNoSpacingHasNoSlots) {
+    addCamera(root(), {0, 50, -50});
+    for (const float spacing : {0.f, -10.f}) {
+        auto& ladder = add<SinWaveLadderGenerator>();
+        ladder.object().setLocalScale({20, 1, 100});
+        ladder.prefab = spark;
+        ladder.zDelta = spacing;
+        run(3);
+        EXPECT_TRUE(ladder.posHolders.empty()) << spacing;
+    }
+    EXPECT_TRUE(findAll<Counted>().empty());
+}
+
 TEST_F(Pool, SceneryIsTakenApartAFewPiecesAFrameChildrenFirst) {
     add<DelayedDestroy>();
     const Ref<Object> scenery = place("Scenery");
