@@ -35,8 +35,7 @@ void addStairGuide(Site& site, Object& steps, bool restartFromFirst) {
 /// while the pair is together.
 struct Call {
     float range;
-    float time = 3;   ///< to get there
-    float speed = 0;  ///< the least; 0 for the usual one
+    float time = 3;  ///< to get there
 };
 
 void callCompanion(Site& site, Object& parent, Vec3 at, const Call& call) {
@@ -44,7 +43,6 @@ void callCompanion(Site& site, Object& parent, Vec3 at, const Call& call) {
     marker.range = call.range;
     marker.time = call.time;
     marker.myCondition = IntentionTarget::CONDITION::DIVE_ONLY_WHEN_CLOSE;
-    marker.speed = call.speed;
     addGuide(site, marker);
 }
 

@@ -13,6 +13,22 @@ namespace {
 using Effects = EngineTest;
 using EffectsOfThePair = PairTest;
 
+class PathParticles : public EngineTest {
+protected:
+    /// One particle at 8 a second, sent off along a path through these points.
+    ParticleSystem& launch(std::vector<Vec3> points) {
+        auto& path = add<PathParticle>();
+        path.points = std::move(points);
+        auto& stream = path.object().add<ParticleSystem>();
+        stream.rate = 0;
+        stream.startSpeed = 8;
+        stream.startLifetime = 9;
+        run();
+        stream.emit(1);
+        return stream;
+    }
+};
+
 TEST(Bezier, HasItsPointsTangentsAndLength) {
     const Bezier line({{0, 0}, {3, 4}});
     EXPECT_EQ(line.Derivative(0.7f), Vec2(3, 4));
@@ -24,29 +40,16 @@ TEST(Bezier, HasItsPointsTangentsAndLength) {
     EXPECT_THROW(Bezier({{1, 1}}), ScriptError);
 }
 
-TEST_F(Effects, PathParticlesTurnWithThePathAndKeepTheirSpeed) {
-    auto& path = add<PathParticle>();
-    path.points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
-    auto& stream = path.object().add<ParticleSystem>();
-    stream.rate = 0;
-    stream.startSpeed = 8;
-    stream.startLifetime = 9;
-    run();
-    stream.emit(1);
+TEST_F(PathParticles, TurnWithThePathAndKeepTheirSpeed) {
+    ParticleSystem& stream = launch({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}});
     runFor(2);
     const Vec3 velocity = stream.particles()[0].velocity;
     EXPECT_NEAR(velocity.x, 8, 0.05);
     EXPECT_NEAR(velocity.length(), 8, 1e-3);
 }
 
-TEST_F(Effects, PathParticlesOnAPathOfNoLengthStop) {
-    auto& path = add<PathParticle>();
-    path.points = {{2, 0, 3}, {2, 0, 3}, {2, 0, 3}};
-    auto& stream = path.object().add<ParticleSystem>();
-    stream.rate = 0;
-    stream.startSpeed = 8;
-    run();
-    stream.emit(1);
+TEST_F(PathParticles, OnAPathOfNoLengthStop) {
+    ParticleSystem& stream = launch({{2, 0, 3}, {2, 0, 3}, {2, 0, 3}});
     runFor(0.5f);
     const Particle& particle = stream.particles()[0];
     EXPECT_EQ(particle.velocity, Vec3{});
